@@ -1,5 +1,5 @@
 #pragma once
-// Small file and PNG helpers of the converter tests.
+// Small file, zip and PNG helpers of the converter and inspector tests.
 
 #include <filesystem>
 #include <map>
@@ -14,6 +14,9 @@ std::string ReadFile(const std::filesystem::path& path);
 
 // Every file below root, by its path relative to root, with its content.
 std::map<std::string, std::string> SnapshotTree(const std::filesystem::path& root);
+
+// Flips a byte in the data of the zip archive's first entry.
+void DamageFirstEntry(const std::filesystem::path& archive);
 
 // Decodes a PNG to RGBA; hasAlpha tells whether the file itself has an alpha channel.
 // Fails the current test and returns an empty picture when the bytes are no PNG.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/gui/gui.h"
+#include "gui/gui.h"
 #include "mods/loaded_mod.h"
 #include "mods/working_folders.h"
 #include "settings/settings_dialog.h"

@@ -1,5 +1,5 @@
-#include "app/gui/gui.h"
 #include "app/shell.h"
+#include "gui/gui.h"
 
 int main() {
   strohvik::TGui gui(strohvik::CreateDesktopSystemDriver());

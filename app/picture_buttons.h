@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "app/gui/gui.h"
+#include "gui/gui.h"
 
 namespace strohvik {
 

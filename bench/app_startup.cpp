@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/gui/gui.h"
 #include "app/shell.h"
+#include "gui/gui.h"
 
 namespace strohvik {
 namespace {

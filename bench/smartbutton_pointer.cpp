@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "app/gui/gui.h"
-#include "app/gui/input_simulation.h"
 #include "app/shell.h"
+#include "gui/gui.h"
+#include "gui/input_simulation.h"
 
 namespace strohvik {
 namespace {

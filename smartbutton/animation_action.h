@@ -7,9 +7,9 @@
 
 #include <optional>
 
-#include "app/gui/event_hub.h"
-#include "app/gui/pixmap.h"
-#include "app/gui/timer.h"
+#include "gui/event_hub.h"
+#include "gui/pixmap.h"
+#include "gui/timer.h"
 #include "smartbutton/smart_action.h"
 
 namespace strohvik {

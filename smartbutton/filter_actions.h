@@ -2,7 +2,7 @@
 // The filter actions: each shows a filtered copy of the picture the button shows at
 // the moment, so filters accumulate until a default action restores the own picture.
 
-#include "app/gui/pixmap.h"
+#include "gui/pixmap.h"
 #include "smartbutton/smart_action.h"
 
 namespace strohvik {

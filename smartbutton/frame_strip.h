@@ -2,7 +2,7 @@
 // A frame strip: one picture holding equal frames stacked from the top, each as wide
 // as the strip and `height` pixels high. Frames are sub-pictures sharing its pixels.
 
-#include "app/gui/pixmap.h"
+#include "gui/pixmap.h"
 
 namespace strohvik {
 

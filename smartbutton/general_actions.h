@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/gui/pixmap.h"
+#include "gui/pixmap.h"
 #include "smartbutton/smart_action.h"
 #include "smartbutton/smart_region.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/gui/pixmap.h"
+#include "gui/pixmap.h"
 
 namespace strohvik {
 

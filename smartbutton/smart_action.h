@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/gui/object.h"
+#include "gui/object.h"
 
 namespace strohvik {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/gui.h"
-#include "app/gui/timer.h"
+#include "gui/gui.h"
+#include "gui/timer.h"
 #include "smartbutton/smart_region.h"
 
 namespace strohvik {

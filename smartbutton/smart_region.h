@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/object.h"
+#include "gui/object.h"
 #include "smartbutton/smart_list.h"
 
 namespace strohvik {

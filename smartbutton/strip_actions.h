@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "app/gui/pixmap.h"
+#include "gui/pixmap.h"
 #include "smartbutton/smart_action.h"
 
 namespace strohvik {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "app/gui/event_hub.h"
-#include "app/gui/gadget.h"
-#include "app/gui/timer.h"
+#include "gui/event_hub.h"
+#include "gui/gadget.h"
+#include "gui/timer.h"
 #include "smartbutton/smart_action.h"
 
 namespace strohvik {

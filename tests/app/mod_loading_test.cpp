@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/commands.h"
-#include "app/gui/input_simulation.h"
+#include "gui/input_simulation.h"
 #include "shell_fixture.h"
 #include "tests/mods/mod_test_support.h"
 

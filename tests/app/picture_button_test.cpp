@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/gui/input_simulation.h"
 #include "fake_search_path.h"
+#include "gui/input_simulation.h"
 #include "platform/audio.h"
 #include "shell_fixture.h"
 #include "smartbutton/picture_filters.h"

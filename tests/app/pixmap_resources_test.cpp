@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/embedded_resources.h"
-#include "app/gui/pixmap.h"
+#include "gui/pixmap.h"
 #include "platform/audio.h"
 #include "platform/stream.h"
 

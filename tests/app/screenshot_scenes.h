@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/gui/gui.h"
 #include "app/shell.h"
+#include "gui/gui.h"
 
 namespace strohvik {
 

@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "app/commands.h"
-#include "tests/app/screenshot_scenes.h"
-#include "app/gui/gui.h"
-#include "app/gui/input_simulation.h"
 #include "app/shell.h"
+#include "gui/gui.h"
+#include "gui/input_simulation.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
+#include "tests/app/screenshot_scenes.h"
 
 namespace strohvik {
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/gui/gui.h"
-#include "app/gui/input_simulation.h"
 #include "app/shell.h"
+#include "gui/gui.h"
+#include "gui/input_simulation.h"
 #include "platform/host_path.h"
 #include "tests/mods/mod_test_support.h"
 

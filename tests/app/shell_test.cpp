@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/input_simulation.h"
-#include "app/gui/timer.h"
+#include "gui/input_simulation.h"
+#include "gui/timer.h"
 #include "shell_fixture.h"
 
 namespace strohvik {

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <vector>
 
-#include "app/gui/gui.h"
-#include "app/gui/input_simulation.h"
+#include "gui/gui.h"
+#include "gui/input_simulation.h"
 #include "smartbutton/creation_api.h"
 
 namespace strohvik {

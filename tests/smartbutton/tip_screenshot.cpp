@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "app/embedded_resources.h"
-#include "app/gui/gui.h"
-#include "app/gui/input_simulation.h"
+#include "gui/gui.h"
+#include "gui/input_simulation.h"
 #include "platform/process.h"
 #include "smartbutton/creation_api.h"
 #include "smartbutton/tip_action.h"

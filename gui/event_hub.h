@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/gui/event.h"
+#include "gui/event.h"
 
 namespace strohvik {
 

@@ -1,4 +1,4 @@
-#include "app/gui/event_hub.h"
+#include "gui/event_hub.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/gui/gui.h"
-#include "app/gui/native.h"
-#include "app/gui/qt_text.h"
-#include "app/gui/widgets.h"
+#include "gui/gui.h"
+#include "gui/native.h"
+#include "gui/qt_text.h"
+#include "gui/widgets.h"
 
 namespace strohvik {
 namespace {

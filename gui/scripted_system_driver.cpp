@@ -1,4 +1,4 @@
-#include "app/gui/system_driver.h"
+#include "gui/system_driver.h"
 
 namespace strohvik {
 namespace {

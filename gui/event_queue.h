@@ -5,7 +5,7 @@
 #include <deque>
 #include <optional>
 
-#include "app/gui/event_hub.h"
+#include "gui/event_hub.h"
 
 namespace strohvik {
 

@@ -1,11 +1,11 @@
-#include "app/gui/timer.h"
+#include "gui/timer.h"
 
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "app/gui/gui.h"
+#include "gui/gui.h"
 
 namespace strohvik {
 

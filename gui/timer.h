@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/gui/event.h"
+#include "gui/event.h"
 
 namespace strohvik {
 

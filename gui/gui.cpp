@@ -1,4 +1,4 @@
-#include "app/gui/gui.h"
+#include "gui/gui.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/gui/native.h"
+#include "gui/native.h"
 
 namespace strohvik {
 namespace {

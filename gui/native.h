@@ -14,7 +14,7 @@
 #include <map>
 #include <optional>
 
-#include "app/gui/gadget.h"
+#include "gui/gadget.h"
 
 namespace strohvik {
 

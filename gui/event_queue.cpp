@@ -1,4 +1,4 @@
-#include "app/gui/event_queue.h"
+#include "gui/event_queue.h"
 
 #include <algorithm>
 

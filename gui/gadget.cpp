@@ -1,4 +1,4 @@
-#include "app/gui/gadget.h"
+#include "gui/gadget.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/gui/gui.h"
-#include "app/gui/native.h"
-#include "app/gui/qt_text.h"
-#include "app/gui/widgets.h"
+#include "gui/gui.h"
+#include "gui/native.h"
+#include "gui/qt_text.h"
+#include "gui/widgets.h"
 
 namespace strohvik {
 namespace {

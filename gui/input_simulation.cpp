@@ -1,4 +1,4 @@
-#include "app/gui/input_simulation.h"
+#include "gui/input_simulation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/gui/event.h"
-#include "app/gui/native.h"
-#include "app/gui/qt_text.h"
+#include "gui/event.h"
+#include "gui/native.h"
+#include "gui/qt_text.h"
 
 namespace strohvik {
 namespace {

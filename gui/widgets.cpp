@@ -1,4 +1,4 @@
-#include "app/gui/widgets.h"
+#include "gui/widgets.h"
 
 #include <QCloseEvent>
 #include <QEnterEvent>
@@ -8,8 +8,8 @@
 #include <QStyleOption>
 #include <QWheelEvent>
 
-#include "app/gui/gui.h"
-#include "app/gui/native.h"
+#include "gui/gui.h"
+#include "gui/native.h"
 
 namespace strohvik {
 namespace {

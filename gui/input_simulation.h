@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/gui/gadget.h"
+#include "gui/gadget.h"
 
 namespace strohvik {
 

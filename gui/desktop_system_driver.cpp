@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "app/gui/qt_text.h"
-#include "app/gui/system_driver.h"
+#include "gui/qt_text.h"
+#include "gui/system_driver.h"
 #include "platform/host_path.h"
 
 namespace strohvik {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/event_hub.h"
-#include "app/gui/event_queue.h"
-#include "app/gui/gadget.h"
-#include "app/gui/system_driver.h"
+#include "gui/event_hub.h"
+#include "gui/event_queue.h"
+#include "gui/gadget.h"
+#include "gui/system_driver.h"
 
 namespace strohvik {
 

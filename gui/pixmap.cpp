@@ -1,4 +1,4 @@
-#include "app/gui/pixmap.h"
+#include "gui/pixmap.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#include "app/gui/event_hub.h"
+#include "gui/event_hub.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/gui/event_queue.h"
+#include "gui/event_queue.h"
 
 namespace strohvik {
 namespace {

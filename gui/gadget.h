@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/object.h"
-#include "app/gui/pixmap.h"
+#include "gui/object.h"
+#include "gui/pixmap.h"
 
 namespace strohvik {
 

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTabBar>
 
-#include "app/gui/gadget.h"
+#include "gui/gadget.h"
 
 namespace strohvik {
 

@@ -1,4 +1,4 @@
-#include "app/gui/qt_text.h"
+#include "gui/qt_text.h"
 
 namespace strohvik {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <algorithm>
 
-#include "app/gui/pixmap.h"
+#include "gui/pixmap.h"
 
 namespace strohvik {
 

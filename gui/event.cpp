@@ -1,4 +1,4 @@
-#include "app/gui/event.h"
+#include "gui/event.h"
 
 #include <cstdio>
 

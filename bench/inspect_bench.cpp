@@ -10,7 +10,7 @@
 
 #include "bench/mods_bench_fixtures.h"
 #include "bench/zip_bench_fixtures.h"
-#include "tests/tools/dds_fixture.h"
+#include "tests/texture/dds_fixture.h"
 
 namespace strohvik {
 namespace {

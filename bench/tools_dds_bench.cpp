@@ -9,8 +9,8 @@
 #include <random>
 
 #include "platform/process.h"
-#include "tests/tools/dds_fixture.h"
-#include "tools/dds_converter/png_writer.h"
+#include "tests/texture/dds_fixture.h"
+#include "texture/png_writer.h"
 #include "tools/dds_converter/texture_conversion.h"
 
 namespace strohvik {

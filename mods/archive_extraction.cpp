@@ -8,7 +8,7 @@
 #include "mods/temp_copy.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "tools/dds_converter/dds_header.h"
+#include "texture/dds_header.h"
 #include "zip/zip_reader.h"
 
 namespace strohvik {

@@ -6,7 +6,7 @@
 
 #include "platform/file_system.h"
 #include "tests/app/screenshot_scenes.h"
-#include "tests/tools/dds_fixture.h"
+#include "tests/texture/dds_fixture.h"
 #include "zip/zip_writer.h"
 
 namespace strohvik {

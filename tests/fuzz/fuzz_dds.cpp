@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tools/dds_converter/dds_decoder.h"
-#include "tools/dds_converter/png_writer.h"
+#include "texture/dds_decoder.h"
+#include "texture/png_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace strohvik;

@@ -7,7 +7,7 @@
 #include "mods/folder_clearing.h"
 #include "mods/temp_copy.h"
 #include "tests/mods/mod_test_support.h"
-#include "tests/tools/dds_fixture.h"
+#include "tests/texture/dds_fixture.h"
 
 namespace strohvik::modtest {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "platform/host_path.h"
 #include "platform/stream.h"
-#include "tests/tools/dds_fixture.h"
-#include "tools/dds_converter/png_writer.h"
+#include "tests/texture/dds_fixture.h"
+#include "texture/png_writer.h"
 #include "zip/zip_writer.h"
 
 namespace strohvik::modtest {

@@ -10,9 +10,9 @@
 
 #include "platform/process.h"
 #include "tests/test_folder.h"
-#include "tests/tools/dds_fixture.h"
+#include "tests/texture/dds_fixture.h"
 #include "tests/tools/test_files.h"
-#include "tools/dds_converter/png_writer.h"
+#include "texture/png_writer.h"
 #include "tools/dds_converter/texture_conversion.h"
 
 namespace strohvik {

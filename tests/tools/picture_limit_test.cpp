@@ -10,7 +10,7 @@
 
 #include "mods/picture_check.h"
 #include "tests/test_folder.h"
-#include "tests/tools/dds_fixture.h"
+#include "tests/texture/dds_fixture.h"
 #include "tests/tools/test_files.h"
 #include "tools/dds_converter/texture_conversion.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "tools/dds_converter/dds_decoder.h"
+#include "texture/dds_decoder.h"
 
 namespace strohvik::testing_dds {
 

@@ -5,8 +5,8 @@
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "tools/dds_converter/dds_decoder.h"
-#include "tools/dds_converter/png_writer.h"
+#include "texture/dds_decoder.h"
+#include "texture/png_writer.h"
 
 namespace strohvik {
 

@@ -6,7 +6,7 @@
 #include "mods/picture_check.h"
 #include "mods/temp_copy.h"
 #include "platform/paths.h"
-#include "tools/dds_converter/dds_header.h"
+#include "texture/dds_header.h"
 #include "xml/xml_limits.h"
 
 namespace strohvik {

@@ -1,4 +1,4 @@
-#include "tools/dds_converter/dds_header.h"
+#include "texture/dds_header.h"
 
 #include <bit>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tests/tools/magick_reference.h"
+#include "tests/texture/magick_reference.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "tests/tools/dds_fixture.h"
+#include "tests/texture/dds_fixture.h"
 
 #include <squish.h>
 

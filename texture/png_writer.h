@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/dds_converter/dds_decoder.h"
+#include "texture/dds_decoder.h"
 
 namespace strohvik {
 

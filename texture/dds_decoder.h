@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/dds_converter/dds_header.h"
+#include "texture/dds_header.h"
 
 namespace strohvik {
 

@@ -1,4 +1,4 @@
-#include "tools/dds_converter/png_writer.h"
+#include "texture/png_writer.h"
 
 #include <png.h>
 

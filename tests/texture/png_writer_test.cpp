@@ -1,8 +1,8 @@
-#include "tools/dds_converter/png_writer.h"
+#include "texture/png_writer.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/tools/dds_fixture.h"
+#include "tests/texture/dds_fixture.h"
 #include "tests/tools/test_files.h"
 
 namespace strohvik {

@@ -1,12 +1,12 @@
-#include "tools/dds_converter/dds_decoder.h"
+#include "texture/dds_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "tests/test_folder.h"
-#include "tests/tools/dds_fixture.h"
-#include "tests/tools/magick_reference.h"
+#include "tests/texture/dds_fixture.h"
+#include "tests/texture/magick_reference.h"
 #include "tests/tools/test_files.h"
 
 namespace strohvik {

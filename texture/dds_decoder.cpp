@@ -1,4 +1,4 @@
-#include "tools/dds_converter/dds_decoder.h"
+#include "texture/dds_decoder.h"
 
 #include <squish.h>
 

@@ -1,1 +1,0 @@
-strohvik_add_fuzzer(fuzz_dds SOURCES fuzz_dds.cpp LIBS strohvik_dds_converter)

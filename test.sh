@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh
+# Each folder includes only from the folders below it.
+scripts/check-layers.sh
 scripts/build.sh build/test Sanitize
 export QT_QPA_PLATFORM=offscreen
 # Leak reports from the system's own libraries (fontconfig, Qt plugins) are not ours to fix.

@@ -21,7 +21,7 @@ class Tips : public SmartButton {
 
   TActionShowTip& Arm(int delay, int timeout) {
     tip_ = std::static_pointer_cast<TActionShowTip>(
-        AddActionShowTip(TriggerMove, 0, "Mod laden", delay, timeout, 10, 20, 120, 30, *region_));
+        AddActionShowTip(gui_, TriggerMove, 0, "Mod laden", delay, timeout, 10, 20, 120, 30, *region_));
     SimulateMouseLeave(*panel_);
     SimulateMouseEnter(*panel_, 5, 5);  // arriving in the region arms it
     return *tip_;
@@ -68,6 +68,14 @@ TEST_F(Tips, WithoutDelayItNeverShowsAndWithoutTimeoutItStaysUntilTheMouseLeaves
   EXPECT_TRUE(staying.Showing()) << "neither ticks nor moves end it";
   SimulateMouseLeave(*panel_);
   EXPECT_FALSE(staying.Showing());
+}
+
+TEST_F(Tips, AMoveReportedAgainAtThePointThatArmedItDoesNotRestartItsRest) {
+  TActionShowTip& tip = Arm(1, 5);  // the pointer arrived at (5, 5)
+  Tick(1);
+  SimulateMouseMove(*panel_, 5, 5);  // the platform reports the same point once more
+  Tick(2);
+  EXPECT_TRUE(tip.Showing()) << "rested since the arrival";
 }
 
 TEST_F(Tips, MovesPostponeItWhileWaitingAndCarryItWhileShown) {

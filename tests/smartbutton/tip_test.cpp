@@ -136,23 +136,27 @@ TEST_F(Tips, ArmedTwiceOrFreedWhileShownLeavesNoWindowNoTimerAndNoGadget) {
   ASSERT_TRUE(tip.Showing());
   EXPECT_EQ(TopLevelWindowCount(), windows + 1) << "one window, not two";
 
-  const std::weak_ptr<TTimer> timer = tip.Timer();
+  const std::shared_ptr<TTimer> timer = tip.Timer();  // kept, to see whether it still ticks
   region_->Actions().RemoveFirst(tip_.get());
   tip_.reset();
   EXPECT_EQ(TopLevelWindowCount(), windows);
   EXPECT_EQ(gui_.Gadgets().size(), gadgets);
-  EXPECT_TRUE(timer.expired());
+  EXPECT_FALSE(timer->Running());
 }
 
-TEST_F(Tips, ATipOnAButtonNeverShownLeavesNothingBehind) {
-  window_.SetShow(false);
+TEST_F(Tips, ATipFreedWhileWaitingLeavesNoWindowAndNoRunningTimer) {
   const int windows = TopLevelWindowCount();
+  const size_t gadgets = gui_.Gadgets().size();
   Arm(1, 5);
+  Tick(1);
+  ASSERT_FALSE(tip_->Showing());
+  const std::shared_ptr<TTimer> timer = tip_->Timer();  // kept, to see whether it still ticks
+  ASSERT_TRUE(timer->Running());
   region_->Actions().RemoveFirst(tip_.get());
-  const std::weak_ptr<TTimer> timer = tip_->Timer();
   tip_.reset();
-  EXPECT_TRUE(timer.expired());
+  EXPECT_FALSE(timer->Running());
   EXPECT_EQ(TopLevelWindowCount(), windows);
+  EXPECT_EQ(gui_.Gadgets().size(), gadgets);
 }
 
 }  // namespace

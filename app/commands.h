@@ -30,6 +30,7 @@ void OpenFolderTreeNode(TAppContext& app, const std::string& nodeText);
 void PlayClickSound(TAppContext& app);
 
 // Settings and online services.
+// Once, in the first pass: the settings check, then what killed runs left in our folders goes.
 void RunStartupSettingsCheck(TAppContext& app);
 // The settings dialog's OK button.
 void SaveSettings(TAppContext& app);

@@ -2,6 +2,7 @@
 // mods/folder_listing decide, put on the gadgets.
 #include "app/commands.h"
 #include "mods/folder_listing.h"
+#include "mods/leftovers.h"
 #include "settings/backup_categories.h"
 #include "settings/settings_dialog.h"
 
@@ -49,6 +50,8 @@ TGadget& EmptiedTree(TGadget& tree) {
 void RunStartupSettingsCheck(TAppContext& app) {
   if (app.state.settingsDialog.startupCheckFlag == "JA") return;
   const auto view = RunStartupCheck(WorkingDirectory(app), app.state.settings, app.state.settingsDialog);
+  // Only now are the folders of the settings known.
+  RemoveLeftoversOfKilledRuns(app.state.folders, app.state.settings);
   if (view) ShowSettingsDialog(app, *view);
 }
 

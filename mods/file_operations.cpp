@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/file_system.h"
+#include "platform/owned_files.h"
 #include "platform/paths.h"
 #include "settings/folder_value.h"
 #include "zip/created_folders.h"
@@ -24,9 +25,11 @@ std::string Replaced(std::string text, char from, char to) {
 // The copy is made under a temporary name beside the target and checked there, so the
 // target is replaced only by a complete copy. The content is compared where the source
 // is about to be deleted. The copy and then its name are on disk before this returns,
-// so that a power cut after a source is deleted still finds the copy.
+// so that a power cut after a source is deleted still finds the copy. What a killed run
+// left in the folder goes first.
 bool CopyVerified(const std::string& source, const std::string& target, bool compareContent) {
-  const std::string partial = target + ".~copy";
+  RemoveLeftovers(FolderPart(target));
+  const std::string partial = OwnedTemporaryName(target);
   const bool copied = CopyFileReplacing(source, partial, Durability::Durable) && FileSize(partial) == FileSize(source) &&
                       (!compareContent || SameContent(source, partial)) && RenameReplacing(partial, target);
   if (!copied) DeleteFile(partial);

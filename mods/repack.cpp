@@ -4,6 +4,7 @@
 #include "mods/repack_copy.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
+#include "platform/owned_files.h"
 #include "platform/paths.h"
 
 namespace strohvik {
@@ -52,6 +53,7 @@ std::string Repack(const WorkingFolders& folders, const std::string& archive,
                    const std::vector<std::string>& editedFiles, ProcessRunner& runner) {
   if (editedFiles.empty()) return "";
   if (!IsFile(ArchiverPath(folders))) return "Fehler: 7-Zip fehlt (" + ArchiverPath(folders) + ").";
+  RemoveLeftovers(FolderPart(archive));
   RepackCopy copy(archive);
   const std::string failure = PackIntoCopy(folders, archive, copy, editedFiles, runner);
   if (failure.empty()) return "";

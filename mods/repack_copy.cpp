@@ -2,18 +2,12 @@
 
 #include "platform/debug_log.h"
 #include "platform/file_system.h"
+#include "platform/owned_files.h"
 #include "platform/paths.h"
 
 namespace strohvik {
-namespace {
 
-// Recognisable, and hidden in the folder listings of the desktop and of this program.
-constexpr const char* kCopyPrefix = ".strohvik-repack.";
-
-}  // namespace
-
-RepackCopy::RepackCopy(std::string archive)
-    : archive_(std::move(archive)), path_(JoinPath(FolderPart(archive_), kCopyPrefix + FilePart(archive_))) {}
+RepackCopy::RepackCopy(std::string archive) : archive_(std::move(archive)), path_(OwnedTemporaryName(archive_)) {}
 
 RepackCopy::~RepackCopy() { Discard(); }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The hidden copy of a mod archive that the archiver updates in its stead, beside the
-// original so that the final rename is atomic. Whatever happens, the original stays as
-// it was until a verified copy replaces it, and no copy is left behind.
+// The copy of a mod archive that the archiver updates in its stead, beside the original
+// so that the final rename is atomic, under a temporary name of this process (see
+// platform/owned_files.h) that no one takes for a mod. Whatever happens, the original
+// stays as it was until a verified copy replaces it, and no copy is left behind; a copy
+// a killed run left goes when the program next starts or works in that folder.
 
 #include <string>
 

@@ -1,13 +1,12 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/host_path.h"
+#include "platform/owned_files.h"
 #include "platform/paths.h"
-#include "platform/running_program.h"
 
 namespace strohvik {
 namespace fs = std::filesystem;
@@ -20,12 +19,6 @@ fs::path Host(const std::string& path) { return HostFilePath(path); }
 std::string FolderOf(const std::string& path) {
   const std::string folder = FolderPart(path);
   return folder.empty() ? "." : folder;
-}
-
-// A name no other writer picks at the same moment: process id and a counter.
-std::string TemporaryNameBeside(const std::string& target) {
-  static std::atomic<unsigned> counter{0};
-  return target + ".~tmp" + std::to_string(CurrentProcessId()) + "-" + std::to_string(counter++);
 }
 
 }  // namespace
@@ -127,7 +120,7 @@ std::string CurrentDirectory() {
 
 std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target, Durability durability) {
   if (target.empty() || IsFolder(target)) return nullptr;
-  std::string temporary = TemporaryNameBeside(target);
+  std::string temporary = OwnedTemporaryName(target);
   auto stream = TFileStream::Open(temporary, false, true);
   if (!stream) return nullptr;
   return std::unique_ptr<AtomicFile>(new AtomicFile(target, std::move(temporary), std::move(stream), durability));

@@ -1,4 +1,7 @@
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/running_program.h"
 
@@ -10,6 +13,9 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 int CurrentProcessId() { return static_cast<int>(::getpid()); }
+
+// Signal 0 only asks; EPERM says the process is there but belongs to someone else.
+bool ProcessIsRunning(int processId) { return ::kill(processId, 0) == 0 || errno != ESRCH; }
 
 // Standard output takes bytes as they are.
 void MakeStandardOutputBinary() {}

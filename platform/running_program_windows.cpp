@@ -30,6 +30,13 @@ std::vector<std::string> ProgramArguments(int, char**) {
 
 int CurrentProcessId() { return static_cast<int>(::GetCurrentProcessId()); }
 
+// An ended process whose handle someone still holds keeps its id: its wait is over.
+bool ProcessIsRunning(int processId) {
+  const WindowsHandle process(::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId)));
+  if (!process.Valid()) return ::GetLastError() != ERROR_INVALID_PARAMETER;
+  return ::WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT;
+}
+
 void MakeStandardOutputBinary() {
   std::fflush(stdout);
   ::_setmode(::_fileno(stdout), _O_BINARY);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/posix_descriptor.h"
@@ -17,33 +19,69 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct AddressListDeleter {
-  void operator()(addrinfo* list) const { ::freeaddrinfo(list); }
-};
-using AddressList = std::unique_ptr<addrinfo, AddressListDeleter>;
+// Shared: several checks may wait on one lookup, and a late answer is freed by whoever
+// lets go of it last.
+using Addresses = std::shared_ptr<const addrinfo>;
+using PendingLookup = std::shared_future<Addresses>;
 
 // Names under ".invalid" are reserved never to resolve: no need to ask anyone.
 bool NeverResolves(const std::string& host) {
   return host.ends_with(".invalid") || host == "invalid";
 }
 
-// The lookup runs on a thread of its own, which the caller stops waiting for at the
-// deadline; a late answer is freed by that thread.
-AddressList Resolve(const std::string& host, int port, Clock::time_point deadline) {
+bool Finished(const PendingLookup& lookup) { return lookup.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+// The lookup runs on a thread of its own, which the caller stops waiting for at its
+// deadline. Invalid when no thread can be made.
+PendingLookup StartLookup(const std::string& host, int port) {
+  auto answer = std::make_shared<std::promise<Addresses>>();
+  PendingLookup lookup = answer->get_future().share();
+  try {
+    std::thread([answer, host, port] {
+      addrinfo hints{};
+      hints.ai_family = AF_UNSPEC;
+      hints.ai_socktype = SOCK_STREAM;
+      addrinfo* list = nullptr;
+      const std::string service = std::to_string(port);
+      if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &list) != 0) list = nullptr;
+      answer->set_value(list != nullptr ? Addresses(list, ::freeaddrinfo) : nullptr);
+    }).detach();
+  } catch (const std::system_error&) {
+    return {};
+  }
+  return lookup;
+}
+
+// A lookup cannot be stopped, and one that never returns keeps its thread for good: so
+// at most one is in flight. A check for the same name waits on it; one for another
+// name waits for its end, each within its own deadline. Invalid when none can be had.
+PendingLookup LookupFor(const std::string& host, int port, Clock::time_point deadline) {
+  struct InFlight {
+    std::mutex guard;
+    std::string host;
+    int port = 0;
+    PendingLookup lookup;
+  };
+  static InFlight last;
+  std::unique_lock lock(last.guard);
+  while (last.lookup.valid() && !Finished(last.lookup)) {
+    if (last.host == host && last.port == port) return last.lookup;
+    const PendingLookup other = last.lookup;
+    lock.unlock();
+    if (other.wait_until(deadline) != std::future_status::ready) return {};
+    lock.lock();
+  }
+  last.host = host;
+  last.port = port;
+  last.lookup = StartLookup(host, port);
+  return last.lookup;
+}
+
+Addresses Resolve(const std::string& host, int port, Clock::time_point deadline) {
   if (NeverResolves(host)) return nullptr;
-  auto answer = std::make_shared<std::promise<AddressList>>();
-  std::future<AddressList> result = answer->get_future();
-  std::thread([answer, host, port] {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* list = nullptr;
-    const std::string service = std::to_string(port);
-    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &list) != 0) list = nullptr;
-    answer->set_value(AddressList(list));
-  }).detach();
-  if (result.wait_until(deadline) != std::future_status::ready) return nullptr;
-  return result.get();
+  const PendingLookup lookup = LookupFor(host, port, deadline);
+  if (!lookup.valid() || lookup.wait_until(deadline) != std::future_status::ready) return nullptr;
+  return lookup.get();
 }
 
 // Rounded up: a wait cut to whole milliseconds downwards would end before the deadline.
@@ -108,7 +146,7 @@ void ReceiveAll(int fd, Clock::time_point deadline, const EnoughReceived& enough
 std::optional<TcpAnswer> FetchOverTcp(const std::string& host, int port, std::string_view request,
                                       std::chrono::milliseconds deadline, const EnoughReceived& enough) {
   const Clock::time_point end = Clock::now() + deadline;
-  const AddressList addresses = Resolve(host, port, end);
+  const Addresses addresses = Resolve(host, port, end);
   for (const addrinfo* address = addresses.get(); address != nullptr; address = address->ai_next) {
     const std::unique_ptr<PosixDescriptor> socket = Connect(*address, end);
     if (!socket) continue;

@@ -78,7 +78,7 @@ std::optional<std::string> VerdictOfAnswer(std::string_view answer, bool cutShor
 }
 
 std::string VersionRequest(const WebServer& server) {
-  return "GET " + std::string(kVersionPath) + " HTTP/1.0\r\nHost: " + server.host + "\r\n\r\n";
+  return "GET " + std::string(kVersionPath) + " HTTP/1.0\r\nHost: " + UrlHost(server) + "\r\n\r\n";
 }
 
 std::optional<std::string> CheckVersionOnline(const WebServer& server, const std::string& programVersion,

@@ -20,9 +20,11 @@ struct WebServer {
   int port = kDefaultServerPort;
 };
 
-// "host" or "host:port" as STROHVIK_SERVER gives it; the default server for an empty
-// or unreadable value.
+// "host", "host:port", "[IPv6 address]:port" or an IPv6 address alone, as
+// STROHVIK_SERVER gives it; the default server for an empty or unreadable value.
 WebServer ParseServer(const std::string& value);
+// The host as a URL or a Host header writes it: an IPv6 address in brackets.
+std::string UrlHost(const WebServer& server);
 // The server named by STROHVIK_SERVER, else the default one.
 WebServer ServerFromEnvironment();
 // "http://" + host (with ":" + port where it is not 80) + path.

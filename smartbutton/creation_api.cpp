@@ -83,9 +83,10 @@ ActionPtr AddActionSound(uint32_t trigger, int once, std::shared_ptr<TSound> sou
   if (!sound) return nullptr;
   return Attach(TActionSound::Create(trigger, once, std::move(sound), volume, depth, pan, rate), region);
 }
-ActionPtr AddActionShowTip(uint32_t trigger, int once, const std::string& tip, int delay, int timeout, int xOffset,
-                           int yOffset, int width, int height, TSmartRegion& region) {
-  return Attach(TActionShowTip::Create(trigger, once, tip, delay, timeout, xOffset, yOffset, width, height), region);
+ActionPtr AddActionShowTip(TGui& gui, uint32_t trigger, int once, const std::string& tip, int delay, int timeout,
+                           int xOffset, int yOffset, int width, int height, TSmartRegion& region) {
+  return Attach(TActionShowTip::Create(gui, trigger, once, tip, delay, timeout, xOffset, yOffset, width, height),
+                region);
 }
 ActionPtr AddActionStartTimer(uint32_t trigger, int once, double hertz, TSmartRegion& region) {
   return Attach(TActionStartTimer::Create(trigger, once, hertz), region);

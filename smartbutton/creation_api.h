@@ -41,8 +41,9 @@ ActionPtr AddActionAnimation(uint32_t trigger, int once, PixmapPtr pixmap, int f
                              TSmartRegion& region);
 ActionPtr AddActionSound(uint32_t trigger, int once, std::shared_ptr<TSound> sound, double volume, double depth,
                          double pan, double rate, TSmartRegion& region);
-ActionPtr AddActionShowTip(uint32_t trigger, int once, const std::string& tip, int delay, int timeout, int xOffset,
-                           int yOffset, int width, int height, TSmartRegion& region);
+// The tip watches the gui's hook chain from the moment it is made.
+ActionPtr AddActionShowTip(TGui& gui, uint32_t trigger, int once, const std::string& tip, int delay, int timeout,
+                           int xOffset, int yOffset, int width, int height, TSmartRegion& region);
 ActionPtr AddActionStartTimer(uint32_t trigger, int once, double hertz, TSmartRegion& region);
 ActionPtr AddActionStopTimer(uint32_t trigger, int once, TSmartRegion& region);
 ActionPtr AddActionExecuteFunction(uint32_t trigger, int once, std::function<int()> function, TSmartRegion& region);

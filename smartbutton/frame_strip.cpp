@@ -3,7 +3,7 @@
 namespace strohvik {
 
 int FrameCount(const TPixmap& strip, int height) {
-  if (height < 1 || height > strip.Height()) return 0;
+  if (height < 1 || height > strip.Height() || strip.Width() < 1) return 0;
   return strip.Height() / height;
 }
 

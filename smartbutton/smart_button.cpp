@@ -73,8 +73,13 @@ TEvent* TSmartButton::eventhook(int, TEvent* event, TObject* context) {
 int TSmartButton::OnEvent(const TEvent* event) {
   if (event == nullptr) return 0;
   if (event->source != nullptr && event->source != panel_) return 0;
-  // A disabled button, or one in a disabled window, must not answer the mouse.
-  if (!panel_->EnabledWithParents()) return 0;
+  // A disabled button, or one in a disabled window, must not answer the mouse. A press
+  // that opens a dialog disables the window while the mouse button is still down: the
+  // release and the leave that follow must still take back the tint and the hand.
+  if (!panel_->EnabledWithParents()) {
+    if (event->id == kEventMouseUp || event->id == kEventMouseLeave) LetGo();
+    return 0;
+  }
   switch (event->id) {
     case kEventMouseEnter: DoAction(TriggerMove, enterRegion_, Enter, 0); break;
     case kEventMouseMove: DoAction(TriggerMove, CheckSmartRegions(event->x, event->y), InRegion, 0); break;
@@ -182,6 +187,13 @@ void TSmartButton::SetSpinner(PixmapPtr strip, int flags, int height) {
 int TSmartButton::AppendRegion(RegionPtr region) {
   smartRegions_.push_back(std::move(region));
   return static_cast<int>(smartRegions_.size());
+}
+
+void TSmartButton::LetGo() {
+  if (lastRegion_) gui_.SetPointer(kPointerDefault);
+  lastRegion_ = nullptr;
+  // A button disabled itself shows its grey face already.
+  if (panel_->Enabled() && currentPixmap_ != pixMap_) SetButtonPixmap(pixMap_, pixMapProperties_);
 }
 
 void TSmartButton::EnabledChanged(bool enabled) {

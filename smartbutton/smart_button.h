@@ -4,7 +4,9 @@
 // its panel into dispatches to its hit regions, runs their actions and emits gadget
 // events of its own with the panel as source. Those reach the application's queue
 // ahead of the mouse event that caused them, because the queue subscribes last.
-// A disabled panel shows the button's own picture greyed and reacts to nothing.
+// A disabled panel shows the button's own picture greyed and reacts to nothing; disabled
+// with its window, it still lets go of its tint and the hand pointer when the mouse
+// button comes up or the mouse leaves.
 
 #include <memory>
 #include <string>
@@ -88,6 +90,8 @@ class TSmartButton : public TObject, public TGadgetObserver, public std::enable_
  private:
   explicit TSmartButton(TGui& gui);
   void EnabledChanged(bool enabled) override;
+  // Out of reach of the mouse: its own face again, and the arrow where it set the hand.
+  void LetGo();
   void RunLeaveActions(int mask, TSmartRegion& region);
   void RunTickActions(int mask, TSmartRegion& region);
   void EmitRegionEvent(int mask, const TSmartRegion& region, int data);

@@ -4,15 +4,17 @@
 
 namespace strohvik {
 
-std::shared_ptr<TActionShowTip> TActionShowTip::Create(uint32_t trigger, int once, const std::string& tip, int delay,
-                                                       int timeout, int xOffset, int yOffset, int width, int height) {
+std::shared_ptr<TActionShowTip> TActionShowTip::Create(TGui& gui, uint32_t trigger, int once, const std::string& tip,
+                                                       int delay, int timeout, int xOffset, int yOffset, int width,
+                                                       int height) {
   return std::shared_ptr<TActionShowTip>(
-      new TActionShowTip(trigger, once, tip, delay, timeout, xOffset, yOffset, width, height));
+      new TActionShowTip(gui, trigger, once, tip, delay, timeout, xOffset, yOffset, width, height));
 }
 
-TActionShowTip::TActionShowTip(uint32_t trigger, int once, std::string tip, int delay, int timeout, int xOffset,
-                               int yOffset, int width, int height)
+TActionShowTip::TActionShowTip(TGui& gui, uint32_t trigger, int once, std::string tip, int delay, int timeout,
+                               int xOffset, int yOffset, int width, int height)
     : TSmartAction(trigger, once),
+      gui_(gui),
       tip_(std::move(tip)),
       timeout_(timeout),
       delayAction_(delay),
@@ -20,7 +22,8 @@ TActionShowTip::TActionShowTip(uint32_t trigger, int once, std::string tip, int 
       yOffset_(yOffset),
       tipWidth_(width),
       tipHeight_(height),
-      delay_(delay) {}
+      delay_(delay),
+      subscription_(gui.Hub(), &TActionShowTip::eventhook, this, 0) {}
 
 TActionShowTip::~TActionShowTip() {
   if (timer_) StopTip();
@@ -34,7 +37,6 @@ TEvent* TActionShowTip::eventhook(int, TEvent* event, TObject* context) {
 void TActionShowTip::Effect(TSmartButton& button, TSmartRegion& region) {
   smartButton_ = &button;
   region_ = &region;
-  if (!subscription_) subscription_.emplace(button.Gui().Hub(), &TActionShowTip::eventhook, this, 0);
   CreateTip();
 }
 
@@ -46,7 +48,7 @@ void TActionShowTip::CreateTip() {
 void TActionShowTip::StartTimer(double hertz) {
   if (timer_) timer_->Stop();
   ticks_ = 0;
-  timer_ = TTimer::Create(smartButton_->Gui(), hertz, TEvent{.id = kEventTimerTick, .source = this});
+  timer_ = TTimer::Create(gui_, hertz, TEvent{.id = kEventTimerTick, .source = this});
 }
 
 void TActionShowTip::StopTip() {
@@ -56,22 +58,21 @@ void TActionShowTip::StopTip() {
 
 void TActionShowTip::FreeTipGadgets() {
   // The window takes the panels and the label built on it along.
-  if (window_ != nullptr) smartButton_->Gui().FreeGadget(window_);
+  if (window_ != nullptr) gui_.FreeGadget(window_);
   window_ = winPanel_ = label_ = backGroundPanel_ = nullptr;
 }
 
 void TActionShowTip::ShowTip(int x, int y) {
-  TGui& gui = smartButton_->Gui();
-  window_ = &gui.CreateGadget(GadgetKind::Window, "", "", {x, y, tipWidth_, tipHeight_}, smartButton_->Parent(), 0);
-  backGroundPanel_ = &gui.CreateGadget(GadgetKind::Panel, "", "", {0, 0, window_->ClientWidth(), window_->ClientHeight()},
-                                       window_, 0);
+  window_ = &gui_.CreateGadget(GadgetKind::Window, "", "", {x, y, tipWidth_, tipHeight_}, smartButton_->Parent(), 0);
+  const TRect whole{0, 0, window_->ClientWidth(), window_->ClientHeight()};
+  backGroundPanel_ = &gui_.CreateGadget(GadgetKind::Panel, "", "", whole, window_, 0);
   backGroundPanel_->SetColor(frameColour_);
   const TRect inner{frame_, frame_, backGroundPanel_->ClientWidth() - 2 * frame_,
                     backGroundPanel_->ClientHeight() - 2 * frame_};
-  winPanel_ = &gui.CreateGadget(GadgetKind::Panel, "", "", inner, backGroundPanel_, borderStyle_);
+  winPanel_ = &gui_.CreateGadget(GadgetKind::Panel, "", "", inner, backGroundPanel_, borderStyle_);
   winPanel_->SetColor(background_);
-  label_ = &gui.CreateGadget(GadgetKind::Label, "", tip_, {0, 0, winPanel_->ClientWidth(), winPanel_->ClientHeight()},
-                             winPanel_, labelStyle_);
+  label_ = &gui_.CreateGadget(GadgetKind::Label, "", tip_, {0, 0, winPanel_->ClientWidth(), winPanel_->ClientHeight()},
+                              winPanel_, labelStyle_);
   window_->SetShow(true);
 }
 
@@ -89,7 +90,7 @@ int TActionShowTip::OnEvent(const TEvent* event) {
 void TActionShowTip::OnTick() {
   if (delay_ != 0 && ticks_ > delay_) {
     // Where the platform cannot tell the cursor, the tip waits for the next tick.
-    if (const std::optional<TPoint> cursor = smartButton_->Gui().CursorPosition()) {
+    if (const std::optional<TPoint> cursor = gui_.CursorPosition()) {
       ShowTip(xOffset_ + cursor->x, yOffset_ + cursor->y);
       delay_ = 0;
       time_ = timeout_;
@@ -109,7 +110,7 @@ void TActionShowTip::OnMove(int x, int y) {
       Stop();
     } else {
       time_ = ticks_ + timeout_;
-      const std::optional<TPoint> cursor = smartButton_->Gui().CursorPosition();
+      const std::optional<TPoint> cursor = gui_.CursorPosition();
       if (window_ != nullptr && cursor) window_->SetShape({xOffset_ + cursor->x, yOffset_ + cursor->y, tipWidth_, tipHeight_});
     }
   }

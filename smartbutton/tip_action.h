@@ -3,10 +3,10 @@
 // region for DelayAction seconds, shows a small framed window with the text at the
 // cursor plus the offsets, follows the cursor while it moves inside the region, and
 // goes on leaving the button, on a move outside the region, or Timeout seconds after
-// the last move. It watches the hook chain itself, from its first run on, and counts
-// seconds on a timer of its own.
+// the last move. It watches the hook chain itself from the moment it is made, as a
+// button does, so that it sees the move that armed it; it counts seconds on a timer of
+// its own.
 
-#include <optional>
 #include <string>
 
 #include "gui/event_hub.h"
@@ -18,8 +18,10 @@ namespace strohvik {
 
 class TActionShowTip : public TSmartAction {
  public:
-  static std::shared_ptr<TActionShowTip> Create(uint32_t trigger, int once, const std::string& tip, int delay,
-                                                int timeout, int xOffset, int yOffset, int width, int height);
+  // Subscribes to the gui's hook chain for the life of the tip.
+  static std::shared_ptr<TActionShowTip> Create(TGui& gui, uint32_t trigger, int once, const std::string& tip,
+                                                int delay, int timeout, int xOffset, int yOffset, int width,
+                                                int height);
   ~TActionShowTip() override;
 
   static TEvent* eventhook(int id, TEvent* event, TObject* context);
@@ -36,13 +38,14 @@ class TActionShowTip : public TSmartAction {
   bool Showing() const { return window_ != nullptr; }
 
  private:
-  TActionShowTip(uint32_t trigger, int once, std::string tip, int delay, int timeout, int xOffset, int yOffset, int width,
-                 int height);
+  TActionShowTip(TGui& gui, uint32_t trigger, int once, std::string tip, int delay, int timeout, int xOffset,
+                 int yOffset, int width, int height);
   void Effect(TSmartButton& button, TSmartRegion& region) override;
   void OnTick();
   void OnMove(int x, int y);
   void Stop();
 
+  TGui& gui_;
   std::string tip_;
   int timeout_;
   int delayAction_;
@@ -67,7 +70,7 @@ class TActionShowTip : public TSmartAction {
   int delay_;     // the tick after which the tip shows; 0 when not waiting
   int time_ = 0;  // the tick after which it goes; 0 when not showing
   int ticks_ = 0;  // of the running timer
-  std::optional<THookSubscription> subscription_;  // from the first run on
+  THookSubscription subscription_;  // last: no hook may reach a tip half built or half gone
 };
 
 }  // namespace strohvik

@@ -11,11 +11,16 @@
 #include "zip/archive_view.h"
 #include "zip/created_folders.h"
 #include "zip/zip_ram_stream.h"
+#include "zip/zip_streams.h"
 
 namespace strohvik {
 namespace {
 
 constexpr unsigned kChunkSize = 64 * 1024;
+
+// The zip subsystem starts with the program that holds it: from then on a "zipe::" URL
+// opens through the stream layer, whoever asks.
+[[maybe_unused]] const bool kZipStreamsRegistered = (RegisterZipStreams(), true);
 
 void StampWithEntryTime(const std::string& path, const SZipFileEntry& entry) {
   if (const auto time = LocalTimeOf(entry.header.LastModDateTime)) SetFileTime(path, *time);

@@ -15,7 +15,8 @@ class TZipEngineStreamFactory : public TStreamFactory {
                          bool readable, bool writeable) override;
 };
 
-// Registers the one factory for "zipe"; later calls do nothing.
+// Registers the one factory for "zipe"; later calls do nothing. The zip library calls it
+// when the program starts.
 void RegisterZipStreams();
 
 }  // namespace strohvik

@@ -262,6 +262,15 @@ class Saving : public FileCommands {
   }
 
   std::string HostFile(const std::string& relative) const { return (folder_ / relative).string(); }
+  // The archiver's copy: beside the mod, with this process's mark and no ".zip" at its end.
+  bool CopyBesideTheMod(const std::string& argument) const {
+    return argument.starts_with(HostFile("mods/tractor.zip.~strohvik-") + std::to_string(::getpid()) + "-");
+  }
+  std::vector<std::string> List(const std::string& relative) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_ / relative)) names.push_back(entry.path().filename().string());
+    return names;
+  }
 };
 
 TEST_F(Saving, TheSaveButtonPacksPriceAndCapacityWithTheArchiver) {
@@ -274,16 +283,15 @@ TEST_F(Saving, TheSaveButtonPacksPriceAndCapacityWithTheArchiver) {
   ASSERT_EQ(driver_->startedProcesses.size(), 1u);
   const std::vector<std::string>& command = driver_->startedProcesses[0];
   EXPECT_EQ(command.front(), HostFile("Tools/7z.exe"));
-  EXPECT_EQ(std::vector<std::string>(command.end() - 3, command.end()),
-            (std::vector<std::string>{HostFile("mods/.strohvik-repack.tractor.zip"), HostFile("Data_Temp/tractor.xml"),
-                                      HostFile("Data_Temp/modDesc.xml")}))
-      << "the archiver works on a copy beside the mod";
+  EXPECT_TRUE(CopyBesideTheMod(command[command.size() - 3])) << "the archiver works on a copy beside the mod";
+  EXPECT_EQ(std::vector<std::string>(command.end() - 2, command.end()),
+            (std::vector<std::string>{HostFile("Data_Temp/tractor.xml"), HostFile("Data_Temp/modDesc.xml")}));
   EXPECT_NE(Read("Data_Temp/modDesc.xml").find("<price>4321</price>"), std::string::npos);
   EXPECT_NE(Read("Data_Temp/modDesc.xml").find("<xmlFilename>tractor.xml</xmlFilename>"), std::string::npos);
   EXPECT_NE(Read("Data_Temp/tractor.xml").find("<capacity>9000</capacity>"), std::string::npos);
   EXPECT_EQ(Status(), "Fehler: 7-Zip konnte den Mod nicht packen (Code 2); der Mod ist unverändert.")
       << "the archiver's failure is not hidden";
-  EXPECT_FALSE(Exists("mods/.strohvik-repack.tractor.zip")) << "no copy is left behind";
+  EXPECT_EQ(List("mods"), std::vector<std::string>{"tractor.zip"}) << "no copy is left behind";
 }
 
 TEST_F(Saving, TheMenuItemWithoutCapacityPacksOnlyTheDescription) {
@@ -292,8 +300,8 @@ TEST_F(Saving, TheMenuItemWithoutCapacityPacksOnlyTheDescription) {
   Send(kEventMenuAction, "Window1#ModSpeichern");
   ASSERT_EQ(driver_->startedProcesses.size(), 1u);
   const std::vector<std::string>& command = driver_->startedProcesses[0];
-  EXPECT_EQ(std::vector<std::string>(command.end() - 2, command.end()),
-            (std::vector<std::string>{HostFile("mods/.strohvik-repack.tractor.zip"), HostFile("Data_Temp/modDesc.xml")}));
+  EXPECT_TRUE(CopyBesideTheMod(command[command.size() - 2]));
+  EXPECT_EQ(command.back(), HostFile("Data_Temp/modDesc.xml"));
   EXPECT_FALSE(Exists("Data_Temp/tractor.xml"));
   EXPECT_NE(Status().find("steht nach dem Packen nicht im Archiv"), std::string::npos)
       << "a run that changed nothing is no success: " << Status();

@@ -38,6 +38,7 @@ class PictureButtons : public ShellFixture {
   using ShellFixture::Read;
   using ShellFixture::Sys;
   using ShellFixture::Write;
+  using ShellFixture::shell_;
 
   void SetUp() override {
     ShellFixture::SetUp();
@@ -185,6 +186,50 @@ TEST_F(PictureButtons, DisablingAButtonUnderThePointerLeavesNoTintBehind) {
   EXPECT_TRUE(SamePixels(Shown("SmartButton28"), *Grey(*button.PixMap())));
   EXPECT_EQ(gui_->Pointer(), kPointerDefault);
 }
+
+struct DialogButtonCase {
+  const char* button;
+  const char* dialog;
+  void (*close)(PictureButtons&);
+};
+
+void CloseBox(PictureButtons& t, const char* window) {
+  SimulateCloseRequest(t.G(window));
+  t.shell_->HandlePending();
+}
+
+// The buttons whose press opens a dialog, which disables the main window while the
+// mouse button is still down, and the way each dialog is left without doing anything.
+const DialogButtonCase kDialogButtons[] = {
+    {"SmartButton28", "ChildWindow4", [](PictureButtons& t) { t.Press("SmartButton38"); }},     // "Abbrechen"
+    {"SmartButton27", "ChildWindow4_c5", [](PictureButtons& t) { t.Press("SmartButton44"); }},  // "Abbrechen"
+    {"SmartButton26", "ChildWindow13", [](PictureButtons& t) { CloseBox(t, "ChildWindow13"); }},
+    {"SmartButton31", "ChildWindow13", [](PictureButtons& t) { CloseBox(t, "ChildWindow13"); }},
+};
+
+class DialogButton : public PictureButtons, public ::testing::WithParamInterface<DialogButtonCase> {};
+
+TEST_P(DialogButton, LetsGoOfTheHandAndThePressedLookOnceItsDialogIsOpen) {
+  const DialogButtonCase& button = GetParam();
+  LoadMod();
+  const PixmapPtr own = Button(button.button).PixMap();
+  const PixmapPtr face = Photograph(G(button.button));
+  SimulatePointerPress(G(button.button), kMouseLeft, 30, 12);
+  ASSERT_EQ(gui_->Pointer(), kPointerHand);
+  ASSERT_TRUE(shell_->HandlePending());
+  ASSERT_TRUE(G(button.dialog).Shown());
+  ASSERT_FALSE(G("Window1").Enabled());
+  SimulatePointerRelease(G(button.button), kMouseLeft, 30, 12);  // and off towards the dialog
+  EXPECT_EQ(gui_->Pointer(), kPointerDefault) << "no hand over the dialog";
+  button.close(*this);
+  ASSERT_FALSE(G(button.dialog).Shown());
+  EXPECT_EQ(gui_->Pointer(), kPointerDefault);
+  EXPECT_EQ(G(button.button).Pixmap(), own);
+  EXPECT_TRUE(SamePixels(*Photograph(G(button.button)), *face)) << "its own face, neither bright nor tinted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DialogButton, ::testing::ValuesIn(kDialogButtons),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 class FirstStartButtons : public ShellFixture {
  protected:

@@ -1,5 +1,7 @@
 // Start-up, dispatch, the after-event step, the dialogs and the ways out.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -65,6 +67,26 @@ TEST_F(Shell, StartsWithTheWorkAndTempFolders) {
   shell_->HandlePending();
   EXPECT_FALSE(G("ChildWindow6").Shown()) << "a settings file exists";
   EXPECT_TRUE(G("Window1").Enabled());
+}
+
+TEST_F(Shell, TheFirstPassRemovesWhatAKilledRunLeftAndKeepsARunningInstancesFiles) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string killed = ".~strohvik-" + std::to_string(child) + "-0";
+  const std::string running = ".~strohvik-1-0";  // the first process never ends
+  Write("Kategorien.xml", "<Kategorien>\r\n\t<Kategorien Kategorien=\"1\" />\r\n"
+                          "\t<1 Name=\"Traktoren\" num=\"1\" 1=\"Fendt\" />\r\n</Kategorien>\r\n");
+  const std::vector<std::string> left = {"Strohvik-ini.xml" + killed, "LS_2011_Data_Temp/modDesc.xml" + killed,
+                                         "Data_Temp/modDesc.xml" + killed, "mods/tractor.zip" + killed,
+                                         "mods/tractor.zip" + killed + ".tmp", "Backup/tractor.zip" + killed,
+                                         "Backup/Traktoren/Fendt/tractor.zip" + killed};
+  for (const std::string& file : left) Write(file, "left");
+  Write("mods/tractor.zip" + running, "being written");
+
+  shell_->HandlePending();
+  for (const std::string& file : left) EXPECT_FALSE(std::filesystem::exists(folder_ / file)) << file;
+  EXPECT_EQ(Read("mods/tractor.zip" + running), "being written");
 }
 
 // The information window, active over the main window, which it leaves enabled.

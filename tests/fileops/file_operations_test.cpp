@@ -43,12 +43,15 @@ TEST_F(FileOperationsTest, FailedInstallKeepsEverythingAndSaysSo) {
   outcome = InstallLoadedMod(Sys("downloads\\gone.zip"), Sys("downloads\\"));
   EXPECT_NE(outcome.status.find("nicht gefunden"), std::string::npos) << outcome.status;
 
-  // The copy cannot be written beside the target: the installed older copy stays whole.
-  Write("mods/tractor.zip", "older copy");
-  std::filesystem::create_directories(Host("mods/tractor.zip.~copy"));
-  outcome = InstallLoadedMod(Sys("downloads\\tractor.zip"), Sys("mods\\"));
+  // The copy cannot be written beside the target (its name grows too long for the file
+  // system): the installed older copy stays whole.
+  const std::string longName = std::string(240, 't') + ".zip";
+  Write("downloads/" + longName, "archive");
+  Write("mods/" + longName, "older copy");
+  outcome = InstallLoadedMod(Sys("downloads\\" + longName), Sys("mods\\"));
   EXPECT_EQ(outcome.status.rfind("Fehler: Installieren nach", 0), 0u) << outcome.status;
-  EXPECT_EQ(Read("mods/tractor.zip"), "older copy");
+  EXPECT_EQ(Read("mods/" + longName), "older copy");
+  EXPECT_EQ(Listing("mods"), std::vector<std::string>{longName});
 }
 
 TEST_F(FileOperationsTest, UnsetFoldersAreRefusedBeforeAnythingIsCopied) {

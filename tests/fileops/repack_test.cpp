@@ -215,10 +215,15 @@ TEST_F(RepackTest, ArchiverGetsNativeAbsolutePathsOfItsCopyAndItsFailuresAreRepo
             "Fehler: 7-Zip konnte den Mod nicht packen (Code 2); der Mod ist unverändert.");
   ASSERT_EQ(failing.calls.size(), 1u);
   const auto& [arguments, directory] = failing.calls[0];
-  EXPECT_EQ(arguments, (std::vector<std::string>{Host("Tools/7z.exe").string(), "u", "-tzip", "-spd", "-ux2z2", "-y",
-                                                 Host("mods/.strohvik-repack.tractor.zip").string(),
-                                                 Host("Data_Temp/tractor.xml").string(),
-                                                 Host("Data_Temp/modDesc.xml").string()}));
+  ASSERT_EQ(arguments.size(), 9u);
+  // The copy beside the mod carries this process's mark and no ".zip" at its end.
+  const std::string copyName = Host("mods/tractor.zip.~strohvik-").string() + std::to_string(::getpid()) + "-";
+  EXPECT_EQ(arguments[6].rfind(copyName, 0), 0u) << arguments[6];
+  std::vector<std::string> others = arguments;
+  others.erase(others.begin() + 6);
+  EXPECT_EQ(others, (std::vector<std::string>{Host("Tools/7z.exe").string(), "u", "-tzip", "-spd", "-ux2z2", "-y",
+                                              Host("Data_Temp/tractor.xml").string(),
+                                              Host("Data_Temp/modDesc.xml").string()}));
   EXPECT_EQ(directory, folders_.workingDirectory);
 
   RecordingRunner missing({false, -1});

@@ -23,7 +23,7 @@ TEST_F(DemoWindow, TheWheelTurnsTheSpinnerAndARestShowsTheTip) {
   AddActionSpinnerForward(TriggerWheelPositive, 0, 0, *face);
   AddActionSpinnerBackward(TriggerWheelNegative, 0, 0, *face);
   auto tip = std::static_pointer_cast<TActionShowTip>(
-      AddActionShowTip(TriggerMove, 0, "Drehen zum Wählen", 1, 3, 8, 16, 140, 24, *face));
+      AddActionShowTip(gui_, TriggerMove, 0, "Drehen zum Wählen", 1, 3, 8, 16, 140, 24, *face));
   EXPECT_EQ(ShownPixel() & 0xFF, 1u);
 
   SimulateMouseEnter(*panel_, 20, 20);

@@ -88,10 +88,10 @@ TEST(SmartFilter, BlurPixelMixesColourTruncatedAndKeepsTheOwnAlpha) {
       {0xFF000000, 0xFF010101, 1.5, 0xFF000000},  // -0.5 truncated toward zero, not down to 255
       {0xFF0A0A0A, 0xFF646464, 2.0, 0xFFB0B0B0},  // -80 cut to its low 8 bits
       {0xFF102030, 0xFF000000, 1.0, 0xFF102030},  // k 1 keeps p
+      {0xC8646464, 0xFF000000, std::nan(""), 0xC8000000},  // a mix that is no number: no colour
   };
   for (const Case& c : cases)
     EXPECT_EQ(BlurPixel(c.p, c.q, c.k), c.out) << std::hex << c.p << " " << c.q << " " << c.k;
-  EXPECT_EQ(BlurPixel(0xFF646464, 0xFF000000, std::nan("")) >> 24, 0xFFu);
 }
 
 TEST(SmartFilter, BlurSweepsLinesAndColumnsFromTheirDocumentedStarts) {

@@ -61,17 +61,23 @@ TEST_F(Strips, TheRandomPictureDrawsEveryWholeFrameAndNeverThePartialOne) {
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3}));
 }
 
-TEST_F(Strips, AHeightThatLeavesNoWholeFrameShowsNothingAndChangesNothing) {
-  for (const int height : {0, -3, 41}) {
-    auto next = AddActionSetNextPicture(TriggerLeftDown, 0, Strip(4), 0, height, *region_);
-    auto random = AddActionSetRandomPicture(TriggerLeftDown, 0, Strip(4), 0, height, *region_);
-    AddActionSetSpinnerPicture(TriggerLeftDown, 0, Strip(4), 0, height, *region_);
+TEST_F(Strips, AStripWithoutAWholeFrameShowsNothingAndChangesNothing) {
+  const struct {
+    PixmapPtr strip;
+    int height;
+  } cases[] = {{Strip(4), 0}, {Strip(4), -3}, {Strip(4), 41}, {TPixmap::Create(0, 40), kFrameHeight}};
+  for (const auto& [strip, height] : cases) {
+    auto next = AddActionSetNextPicture(TriggerLeftDown, 0, strip, 0, height, *region_);
+    auto random = AddActionSetRandomPicture(TriggerLeftDown, 0, strip, 0, height, *region_);
+    AddActionSetSpinnerPicture(TriggerLeftDown, 0, strip, 0, height, *region_);
     AddActionSpinnerForward(TriggerLeftDown, 0, 1, *region_);
-    EXPECT_EQ(PressAndLook(), 0) << "height " << height;
+    auto animation = AddActionAnimation(TriggerLeftDown, 0, strip, 0, height, 10, *region_);
+    EXPECT_EQ(PressAndLook(), 0) << "width " << strip->Width() << ", height " << height;
+    EXPECT_FALSE(std::static_pointer_cast<TActionAnimation>(animation)->Timer()) << "no animation plays";
     EXPECT_EQ(std::static_pointer_cast<TActionSetNextPicture>(next)->Part(), 0);
     EXPECT_EQ(std::static_pointer_cast<TActionSetRandomPicture>(random)->Part(), 0);
     EXPECT_FALSE(button_->SpinnerPixmap()) << "no strip without a frame becomes the spinner";
-    EXPECT_EQ(region_->Actions().Size(), 4);
+    EXPECT_EQ(region_->Actions().Size(), 5);
     while (!region_->Actions().Empty()) region_->Actions().RemoveFirst(region_->Actions().Items().front().get());
   }
 }

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   AddActionColor(TriggerMove, 0, 8, 2, 8, *button->EnterRegion());
   RegionPtr face = AddSmartRectangle(0, 0, 108, 23, *button);
   auto tip = std::static_pointer_cast<TActionShowTip>(
-      AddActionShowTip(TriggerMove, 0, "Eine Mod-Datei öffnen", 1, 10, 12, 18, 150, 22, *face));
+      AddActionShowTip(gui, TriggerMove, 0, "Eine Mod-Datei öffnen", 1, 10, 12, 18, 150, 22, *face));
   window.SetShow(true);
   gui.ProcessPendingEvents();
 

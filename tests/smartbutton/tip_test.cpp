@@ -21,7 +21,7 @@ class Tips : public SmartButton {
 
   TActionShowTip& Arm(int delay, int timeout) {
     tip_ = std::static_pointer_cast<TActionShowTip>(
-        AddActionShowTip(TriggerMove, 0, "Mod laden", delay, timeout, 10, 20, 120, 30, *region_));
+        AddActionShowTip(gui_, TriggerMove, 0, "Mod laden", delay, timeout, 10, 20, 120, 30, *region_));
     SimulateMouseLeave(*panel_);
     SimulateMouseEnter(*panel_, 5, 5);  // arriving in the region arms it
     return *tip_;
@@ -68,6 +68,14 @@ TEST_F(Tips, WithoutDelayItNeverShowsAndWithoutTimeoutItStaysUntilTheMouseLeaves
   EXPECT_TRUE(staying.Showing()) << "neither ticks nor moves end it";
   SimulateMouseLeave(*panel_);
   EXPECT_FALSE(staying.Showing());
+}
+
+TEST_F(Tips, AMoveReportedAgainAtThePointThatArmedItDoesNotRestartItsRest) {
+  TActionShowTip& tip = Arm(1, 5);  // the pointer arrived at (5, 5)
+  Tick(1);
+  SimulateMouseMove(*panel_, 5, 5);  // the platform reports the same point once more
+  Tick(2);
+  EXPECT_TRUE(tip.Showing()) << "rested since the arrival";
 }
 
 TEST_F(Tips, MovesPostponeItWhileWaitingAndCarryItWhileShown) {
@@ -128,23 +136,27 @@ TEST_F(Tips, ArmedTwiceOrFreedWhileShownLeavesNoWindowNoTimerAndNoGadget) {
   ASSERT_TRUE(tip.Showing());
   EXPECT_EQ(TopLevelWindowCount(), windows + 1) << "one window, not two";
 
-  const std::weak_ptr<TTimer> timer = tip.Timer();
+  const std::shared_ptr<TTimer> timer = tip.Timer();  // kept, to see whether it still ticks
   region_->Actions().RemoveFirst(tip_.get());
   tip_.reset();
   EXPECT_EQ(TopLevelWindowCount(), windows);
   EXPECT_EQ(gui_.Gadgets().size(), gadgets);
-  EXPECT_TRUE(timer.expired());
+  EXPECT_FALSE(timer->Running());
 }
 
-TEST_F(Tips, ATipOnAButtonNeverShownLeavesNothingBehind) {
-  window_.SetShow(false);
+TEST_F(Tips, ATipFreedWhileWaitingLeavesNoWindowAndNoRunningTimer) {
   const int windows = TopLevelWindowCount();
+  const size_t gadgets = gui_.Gadgets().size();
   Arm(1, 5);
+  Tick(1);
+  ASSERT_FALSE(tip_->Showing());
+  const std::shared_ptr<TTimer> timer = tip_->Timer();  // kept, to see whether it still ticks
+  ASSERT_TRUE(timer->Running());
   region_->Actions().RemoveFirst(tip_.get());
-  const std::weak_ptr<TTimer> timer = tip_->Timer();
   tip_.reset();
-  EXPECT_TRUE(timer.expired());
+  EXPECT_FALSE(timer->Running());
   EXPECT_EQ(TopLevelWindowCount(), windows);
+  EXPECT_EQ(gui_.Gadgets().size(), gadgets);
 }
 
 }  // namespace

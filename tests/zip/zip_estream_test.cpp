@@ -31,6 +31,16 @@ class ZipEStreamTest : public ZipTest {
   std::string Url(const std::string& rest) const { return "zipe::" + Sys("mod.zip") + rest; }
 };
 
+// Nothing here registers the protocol: the zip library does so when the program starts.
+TEST_F(ZipTest, AnyPartCanReadAnEntryByUrlWithoutRegisteringTheProtocol) {
+  Write("mod.zip", BuildZip({FixtureEntry("modDesc.xml", kDescription, 8)}).bytes);
+  const auto stream = ReadStream("zipe::" + Sys("mod.zip") + "::modDesc.xml");
+  ASSERT_NE(stream, nullptr);
+  std::string text;
+  EXPECT_TRUE(stream->ReadAll(text, 1 << 20));
+  EXPECT_EQ(text, kDescription);
+}
+
 TEST_F(ZipEStreamTest, ReadsAnEntryByUrlIgnoringLetterCase) {
   for (const std::string& url : {Url("::modDesc.xml"), Url("::MODDESC.XML"), "ZiPe::" + Sys("mod.zip") + "::modDesc.xml"}) {
     const auto stream = ReadStream(url);

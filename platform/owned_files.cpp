@@ -1,0 +1,41 @@
+#include "platform/owned_files.h"
+
+#include <atomic>
+#include <charconv>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "platform/running_program.h"
+
+namespace strohvik {
+namespace {
+
+constexpr std::string_view kMark = ".~strohvik-";
+
+// The process id the name's mark holds, or 0 when the name has no mark of ours.
+int OwnerOf(std::string_view name) {
+  const size_t at = name.find(kMark);
+  if (at == std::string_view::npos) return 0;
+  const std::string_view rest = name.substr(at + kMark.size());
+  int owner = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
+  const bool counted = error == std::errc() && end != rest.data() + rest.size() && *end == '-';
+  return counted && owner > 0 ? owner : 0;
+}
+
+}  // namespace
+
+std::string OwnedTemporaryName(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  return target + std::string(kMark) + std::to_string(CurrentProcessId()) + "-" + std::to_string(counter++);
+}
+
+void RemoveLeftovers(const std::string& folder) {
+  for (const std::string& name : ListFolder(folder)) {
+    const int owner = OwnerOf(name);
+    if (owner != 0 && !ProcessIsRunning(owner)) DeleteFile(JoinPath(folder, name));
+  }
+}
+
+}  // namespace strohvik

@@ -1,0 +1,198 @@
+// The repack and the install killed for real, the whole process group at once with
+// SIGKILL, at points spread over a whole run: the mod is whole every time, with the old
+// or the new content, and once the program has started again nothing of ours is left.
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/fileops/fileops_test_support.h"
+
+namespace strohvik::fileops {
+namespace {
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kKillPoints = 24;
+
+std::string Description(int price) {
+  return "<modDesc>\n\t<price>" + std::to_string(price) + "</price>\n</modDesc>\n";
+}
+
+std::string Noise(size_t size) {
+  std::string bytes(size, '\0');
+  uint32_t state = 7;
+  for (char& c : bytes) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
+  return bytes;
+}
+
+struct Figures {
+  int runs = 0;
+  int killedWhileRunning = 0;
+  int modsWhole = 0;
+  int leftoversBeforeStart = 0;
+  int leftoversAfterStart = 0;
+};
+
+class CrashTest : public FileOpsTest {
+ public:
+  void SetUp() override {
+    FileOpsTest::SetUp();
+    // The archiver outlives the operation it was started by; it comes to us to be reaped.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    LinkArchiver();
+    fs::create_directories(Host("mods"));
+    Write("Strohvik-ini.xml", "<Einstellungen>\r\n\t<ModsOrdner ModsOrdner=\"" + Sys("mods") +
+                                  "\\\" />\r\n</Einstellungen>\r\n");
+    horn_ = Noise(12 << 20);
+  }
+
+  void MakeTractor(const std::string& relative, int price) const {
+    MakeMod(relative, {{"modDesc.xml", Description(price)}, {"horn.wav", horn_}}, 1893456000);
+  }
+  // The archive whole, with one of the prices; which one in price. (The save writes the
+  // description's lines anew, so only its price is compared.)
+  bool WholeWithOneOf(const std::string& relative, std::initializer_list<int> prices, int& price) const {
+    Entries entries = ReadMod(relative);
+    const std::string description = entries["modDesc.xml"];
+    if (entries != Entries{{"modDesc.xml", description}, {"horn.wav", horn_}}) return false;
+    for (int candidate : prices) {
+      if (description.find("<price>" + std::to_string(candidate) + "</price>") != std::string::npos) {
+        price = candidate;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Runs the operation in a process group of its own and kills the group after the
+  // delay; true when it was still running then.
+  bool RunKilledAfter(const std::vector<std::string>& arguments, Clock::duration delay) const {
+    const pid_t child = Spawn(arguments);
+    const Clock::time_point deadline = Clock::now() + delay;
+    int status = 0;
+    while (Clock::now() < deadline) {
+      if (::waitpid(child, &status, WNOHANG) == child) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ::kill(-child, SIGKILL);
+    while (::waitpid(-child, &status, 0) > 0) {
+    }
+    return true;
+  }
+  // Runs it to its end; its exit code.
+  int RunToEnd(const std::vector<std::string>& arguments) const {
+    int status = 0;
+    ::waitpid(Spawn(arguments), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Our temporary files anywhere below the working folder, and anything beside the mod.
+  int Leftovers() const {
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      const std::string name = entry.path().filename().string();
+      const bool besideTheMod = entry.path().parent_path() == Host("mods") && name != "tractor.zip";
+      if (besideTheMod || name.find(".~strohvik-") != std::string::npos) ++count;
+    }
+    return count;
+  }
+
+  // How long a run of the operation takes, from the start of its process to its end.
+  Clock::duration Timed(const std::vector<std::string>& arguments) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(RunToEnd(arguments), 0);
+    return Clock::now() - start;
+  }
+
+  // Kills the operation at points spread over the time its work takes (a whole run less
+  // what starting a process takes), checks the mod after each, and starts the program
+  // again.
+  Figures KillAtSpreadPoints(const std::function<std::vector<std::string>(int)>& operation,
+                             const std::function<void(int)>& beforeRun, const std::function<bool(int)>& modWhole) {
+    const Clock::duration starting = Timed({folders_.workingDirectory, "start"});
+    beforeRun(0);
+    const Clock::duration work = std::max(Timed(operation(0)) - starting, Clock::duration(std::chrono::milliseconds(1)));
+    EXPECT_TRUE(modWhole(0));
+    Figures figures;
+    for (int run = 1; run <= kKillPoints; ++run) {
+      beforeRun(run);
+      const Clock::duration point = starting + work * (2 * run - 1) / (2 * kKillPoints);
+      figures.killedWhileRunning += RunKilledAfter(operation(run), point);
+      ++figures.runs;
+      figures.modsWhole += modWhole(run);
+      figures.leftoversBeforeStart += Leftovers();
+      EXPECT_EQ(RunToEnd({folders_.workingDirectory, "start"}), 0);
+      const int left = Leftovers();
+      EXPECT_EQ(left, 0) << "after the kill at point " << run;
+      figures.leftoversAfterStart += left;
+    }
+    return figures;
+  }
+
+  static void Report(const char* operation, const Figures& figures) {
+    std::printf("%s: %d runs killed at %d points (%d while running), mods whole %d/%d, leftovers %d before the next "
+                "start, %d after it\n",
+                operation, figures.runs, kKillPoints, figures.killedWhileRunning, figures.modsWhole, figures.runs,
+                figures.leftoversBeforeStart, figures.leftoversAfterStart);
+  }
+
+ private:
+  pid_t Spawn(const std::vector<std::string>& arguments) const {
+    std::vector<char*> argv = {const_cast<char*>(CRASH_OPERATION)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::setpgid(0, 0);
+      std::freopen("/dev/null", "w", stdout);
+      ::execv(CRASH_OPERATION, argv.data());
+      ::_exit(127);
+    }
+    ::setpgid(child, child);
+    return child;
+  }
+
+  std::string horn_;
+};
+
+TEST_F(CrashTest, AKilledRepackLeavesTheModWholeAndTheNextStartNothingBeside) {
+  MakeTractor("mods\\tractor.zip", 1000);
+  Write("LS_2011_Data_Temp/modDesc.xml", Description(1000));
+  int price = 1000;
+  const Figures figures = KillAtSpreadPoints(
+      [this](int run) { return std::vector<std::string>{folders_.workingDirectory, "repack", std::to_string(2000 + run)}; },
+      [](int) {},
+      [this, &price](int run) { return WholeWithOneOf("mods\\tractor.zip", {price, 2000 + run}, price); });
+  Report("repack", figures);
+  EXPECT_EQ(figures.modsWhole, figures.runs);
+  EXPECT_GT(figures.killedWhileRunning, kKillPoints / 2);
+  EXPECT_EQ(figures.leftoversAfterStart, 0);
+}
+
+TEST_F(CrashTest, AKilledInstallLeavesTheInstalledModWholeAndTheNextStartNothingBeside) {
+  fs::create_directories(Host("downloads"));
+  MakeTractor("downloads\\tractor.zip", 2);
+  MakeTractor("older.zip", 1);
+  int price = 0;
+  const Figures figures = KillAtSpreadPoints(
+      [this](int) { return std::vector<std::string>{folders_.workingDirectory, "install"}; },
+      [this](int) { fs::copy_file(Host("older.zip"), Host("mods/tractor.zip"), fs::copy_options::overwrite_existing); },
+      [this, &price](int) { return WholeWithOneOf("mods\\tractor.zip", {1, 2}, price); });
+  Report("install", figures);
+  EXPECT_EQ(figures.modsWhole, figures.runs);
+  EXPECT_GT(figures.killedWhileRunning, kKillPoints / 2);
+  EXPECT_EQ(figures.leftoversAfterStart, 0);
+}
+
+}  // namespace
+}  // namespace strohvik::fileops

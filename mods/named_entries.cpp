@@ -40,8 +40,13 @@ std::vector<NamedFile> NamedFiles(const XMLFile& description) {
   if (!Extension(elementPicture).empty()) candidates.push_back({elementPicture, NamedFileRole::StorePicture});
   for (const StoreItem& item : items) candidates.push_back({item.image, NamedFileRole::StorePicture});
   for (const StoreItem& item : items) candidates.push_back({item.xmlFilename, NamedFileRole::VehicleFile});
+  // The first icon found, as the window takes it: a path query for iconFilename/de would
+  // also find the <de> of an element after a plain <iconFilename>.
   for (const char* icon : {"modDesc/iconFilename", "modDesc/iconFilename/de", "modDesc/iconFilename/en"}) {
-    candidates.push_back({description.ReadNodeText(icon), NamedFileRole::Icon});
+    const std::string name = description.ReadNodeText(icon);
+    if (name == kNone) continue;
+    candidates.push_back({name, NamedFileRole::Icon});
+    break;
   }
   std::vector<NamedFile> files;
   std::set<std::string> seen;

@@ -20,8 +20,8 @@ struct NamedFile {
 };
 
 // The store pictures (the element text image/active and every store item's image
-// active), the store items' vehicle files and the iconFilename texts that no entry of the
-// archive answers; each name once, in that order.
+// active), the store items' vehicle files and the icon (iconFilename, else its de or en)
+// that no entry of the archive answers; each name once, in that order.
 std::vector<NamedFile> MissingNamedFiles(const XMLFile& description, const ZipReader& reader);
 
 }  // namespace strohvik

@@ -123,11 +123,13 @@ TEST(MissingNamedFiles, AreThoseNoEntryAnswersWhateverTheirCaseAndSeparators) {
   }
 }
 
-TEST(MissingNamedFiles, TakeADdsTextureForAPictureOfTheSameName) {
+// A vehicle file is no picture, and the <de> of an element after a plain <iconFilename>
+// names no icon.
+TEST(MissingNamedFiles, TakeADdsTextureForAPictureOfTheSameNameAndTheFirstIconFound) {
   XMLFile description;
   ASSERT_EQ(description.OpenText("<modDesc><iconFilename>icon.png</iconFilename><storeItems><storeItem>"
                                  "<image active=\"Store.PNG\"/><xmlFilename>v.png</xmlFilename>"
-                                 "</storeItem></storeItems></modDesc>"),
+                                 "</storeItem></storeItems><description><de>no file</de></description></modDesc>"),
             1);
   const TestFolder folder("mods");
   const std::string archive = SystemPath((folder.Path() / "m.zip").string());

@@ -1,6 +1,7 @@
 #include "tools/inspect/description_check.h"
 
 #include <map>
+#include <optional>
 
 #include "mods/mod_texts.h"
 #include "mods/named_entries.h"

@@ -23,7 +23,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-std::string RealMod(const std::string& name) { return SystemPath((std::filesystem::path(REAL_MODS_DIR) / name).string()); }
+std::string RealMod(const std::string& name) {
+  return SystemPath((std::filesystem::path(REAL_MODS_DIR) / name).string());
+}
 
 std::shared_ptr<XMLFile> DescriptionOf(const std::string& mod) {
   RegisterZipStreams();
@@ -118,7 +120,9 @@ TEST(MissingNamedFiles, AreThoseNoEntryAnswersWhateverTheirCaseAndSeparators) {
     const auto reader = ZipReader::Create();
     ASSERT_EQ(reader->OpenZip(RealMod(c.mod)), 1) << c.mod;
     std::vector<std::pair<std::string, NamedFileRole>> missing;
-    for (const NamedFile& file : MissingNamedFiles(*DescriptionOf(c.mod), *reader)) missing.emplace_back(file.name, file.role);
+    for (const NamedFile& file : MissingNamedFiles(*DescriptionOf(c.mod), *reader)) {
+      missing.emplace_back(file.name, file.role);
+    }
     EXPECT_EQ(missing, c.missing) << c.mod;
   }
 }

@@ -157,13 +157,13 @@ TEST_F(InspectCheck, RealModsShowWhatTheGameMisses) {
                                "weg. Bitte in der modDesc.xml im <storeItem> oder in dessen <de> ergänzen."));
   const std::string fix = " Bitte die Datei ins Archiv packen oder den Namen in der modDesc.xml berichtigen.";
   EXPECT_EQ(ProblemsOf(out, "mods/BildFehlt.zip"),
-            One("missing-entry", "Die modDesc.xml nennt das Store-Bild „store_pflug.dds“, aber das Archiv enthält es "
-                                 "nicht. Im Shop fehlt dann sein Bild." + fix));
+            One("missing-entry", "Die modDesc.xml nennt das Store-Bild „store_pflug.dds“, aber im Archiv fehlt diese "
+                                 "Datei. Im Shop fehlt dann sein Bild." + fix));
   EXPECT_EQ(ProblemsOf(out, "mods/DateienFehlen.zip"),
             "[{\"code\": \"missing-entry\", \"text\": \"Die modDesc.xml nennt die Fahrzeugdatei „grubber.xml“, aber "
-            "das Archiv enthält es nicht. Das Spiel kann das Fahrzeug dann nicht laden." + fix + "\"}, "
+            "im Archiv fehlt diese Datei. Das Spiel kann das Fahrzeug dann nicht laden." + fix + "\"}, "
             "{\"code\": \"missing-entry\", \"text\": \"Die modDesc.xml nennt das Symbol (iconFilename) "
-            "„icon_grubber.dds“, aber das Archiv enthält es nicht. In der Mod-Liste fehlt dann sein Symbol." + fix +
+            "„icon_grubber.dds“, aber im Archiv fehlt diese Datei. In der Mod-Liste fehlt dann sein Symbol." + fix +
             "\"}]");
 }
 

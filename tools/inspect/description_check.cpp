@@ -46,15 +46,15 @@ std::optional<Problem> ShopProblem(const StoreItem& item, size_t number, size_t 
 }
 
 Problem MissingEntryProblem(const NamedFile& file) {
-  const std::map<NamedFileRole, std::pair<std::string, std::string>> kRoles = {
+  static const std::map<NamedFileRole, std::pair<std::string, std::string>> kRoles = {
       {NamedFileRole::StorePicture, {"das Store-Bild", "Im Shop fehlt dann sein Bild."}},
       {NamedFileRole::VehicleFile, {"die Fahrzeugdatei", "Das Spiel kann das Fahrzeug dann nicht laden."}},
       {NamedFileRole::Icon, {"das Symbol (iconFilename)", "In der Mod-Liste fehlt dann sein Symbol."}},
   };
   const auto& [what, effect] = kRoles.at(file.role);
-  return {"missing-entry", "Die modDesc.xml nennt " + what + " „" + file.name + "“, aber das Archiv enthält es nicht. " +
-                               effect + " Bitte die Datei ins Archiv packen oder den Namen in der modDesc.xml "
-                                        "berichtigen."};
+  return {"missing-entry", "Die modDesc.xml nennt " + what + " „" + file.name +
+                               "“, aber im Archiv fehlt diese Datei. " + effect +
+                               " Bitte die Datei ins Archiv packen oder den Namen in der modDesc.xml berichtigen."};
 }
 
 // No picture at all, or one that cannot be shown; a picture named in vain is a missing

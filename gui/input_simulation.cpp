@@ -104,6 +104,18 @@ void SimulateKeyChord(TGadget& window, const std::string& chord) {
   QTest::keyClick(focus != nullptr ? focus : widget, keys.key(), keys.keyboardModifiers());
 }
 
+void SimulateNodeDoubleClick(TGadget& tree, TTreeNode& node) {
+  QTreeWidget* widget = tree.GetNative().tree;
+  QTreeWidgetItem* item = node.GetNative().item;
+  if (widget == nullptr || item == nullptr) throw std::logic_error(tree.Name() + " shows no such node");
+  widget->scrollToItem(item);
+  // Through the window, as the desktop delivers it: the toolkit itself makes the two
+  // clicks a double click.
+  QWidget* viewport = widget->viewport();
+  const QPoint at = viewport->mapTo(viewport->window(), widget->visualItemRect(item).center());
+  QTest::mouseDClick(viewport->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
 void SimulateMenuChoice(TGadget& item) {
   if (QAction* action = item.GetNative().action) action->trigger();
 }

@@ -27,6 +27,8 @@ void SimulateContextClick(TGadget& gadget, int x, int y);
 // A key or key chord such as "A" or "Ctrl+B" typed while the window is active: it goes
 // to the window's focus widget.
 void SimulateKeyChord(TGadget& window, const std::string& chord);
+// A double click with the left button on a node of a tree view, where the tree shows it.
+void SimulateNodeDoubleClick(TGadget& tree, TTreeNode& node);
 // A click on a menu item.
 void SimulateMenuChoice(TGadget& item);
 // A click on the link of a hyperlink label.

@@ -8,6 +8,7 @@
 #include "mods/store_picture.h"
 #include "mods/vehicle_data.h"
 #include "platform/paths.h"
+#include "platform/utf8_text.h"
 #include "xml/xml_file.h"
 
 namespace strohvik {
@@ -16,8 +17,12 @@ namespace {
 constexpr char kNone[] = "0";
 constexpr char kDescriptionName[] = "modDesc.xml";
 
+// The page shows text, the description holds bytes in any encoding (AsUtf8). Only what
+// is shown is decoded: the price and capacity edits work on the bytes as they are.
+std::string Shown(const std::string& value) { return AsUtf8(value); }
+
 std::string OrIfMissing(const std::string& value, const std::string& placeholder) {
-  return value == kNone ? placeholder : value;
+  return value == kNone ? placeholder : Shown(value);
 }
 
 // Only the exact words change the label; "TRUE" or a missing attribute leave it.
@@ -48,9 +53,9 @@ void ReadDescriptionFields(const XMLFile& description, ModPage& page) {
   page.multiplayer = MultiplayerLabel(description.ReadNodeValue("modDesc/multiplayer", "supported"));
   page.author = OrIfMissing(description.ReadNodeText("modDesc/author"), kNoInfo);
   page.title = OrIfMissing(description.ReadNodeText("modDesc/title/de"), kNoInfo);
-  page.version = description.ReadNodeText("modDesc/version");
+  page.version = Shown(description.ReadNodeText("modDesc/version"));
   page.description = OrIfMissing(description.ReadNodeText("modDesc/description/de"), kNoInfo);
-  page.price = description.ReadNodeText("modDesc/price");
+  page.price = Shown(description.ReadNodeText("modDesc/price"));
 }
 
 ModPage ReadModFrom(const ModEnvironment& environment, LoadedMod& mod, const std::string& modPath) {

@@ -3,6 +3,7 @@
 #include "mods/archive_extraction.h"
 #include "mods/mod_texts.h"
 #include "mods/picture_check.h"
+#include "mods/store_items.h"
 #include "mods/temp_copy.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -32,6 +33,10 @@ StorePictureView PictureOrProblem(const ModEnvironment& environment, const Entry
 std::string ChooseStorePictureName(const XMLFile& description) {
   std::string name = description.ReadNodeText("modDesc/storeItems/storeItem/image/active");
   if (Extension(name).empty()) name = kNone;
+  if (name == kNone) {
+    const std::vector<StoreItem> items = ReadStoreItems(description);
+    if (!items.empty()) name = items.front().image;
+  }
   for (const char* candidate : {"modDesc/iconFilename", "modDesc/iconFilename/de", "modDesc/iconFilename/en"}) {
     if (name != kNone) break;
     name = description.ReadNodeText(candidate);

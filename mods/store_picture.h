@@ -11,8 +11,9 @@
 
 namespace strohvik {
 
-// image/active when it has an extension, else iconFilename, iconFilename/de or
-// iconFilename/en, whichever is found first; "0" when none is.
+// The text of image/active when it has an extension; else the attribute active of the
+// first store item's image, as the game reads it (ReadStoreItems); else iconFilename,
+// iconFilename/de or iconFilename/en, whichever is found first; "0" when none is.
 std::string ChooseStorePictureName(const XMLFile& description);
 
 struct StorePictureView {

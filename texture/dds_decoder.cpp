@@ -1,9 +1,11 @@
 #include "texture/dds_decoder.h"
 
+#include <omp.h>
 #include <squish.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "platform/stream.h"
 
@@ -43,6 +45,28 @@ class ChannelExtractor {
   uint8_t absentValue_;
 };
 
+// libsquish decodes the blocks on OpenMP threads. Starting them, and their spinning idle
+// while the PNG is written, cost more than they save: on two cores they made the
+// converter slower at 256, 512, 1024 and 2048 pixels a side alike, and took a third to
+// half more CPU time on a store picture (bench/tools_dds_bench.cpp). Only larger textures,
+// which no store picture is, keep them. An OMP_NUM_THREADS the user set is followed.
+constexpr int64_t kThreadsPayAbovePixels = int64_t{2048} * 2048;
+
+// Keeps the decoding on one thread while it lives, where threads do not pay; the thread
+// count of the caller's later parallel work is left as it was.
+class DecodingThreads {
+ public:
+  explicit DecodingThreads(int64_t pixelCount) : previous_(omp_get_max_threads()) {
+    if (pixelCount <= kThreadsPayAbovePixels && std::getenv("OMP_NUM_THREADS") == nullptr) omp_set_num_threads(1);
+  }
+  ~DecodingThreads() { omp_set_num_threads(previous_); }
+  DecodingThreads(const DecodingThreads&) = delete;
+  DecodingThreads& operator=(const DecodingThreads&) = delete;
+
+ private:
+  int previous_;
+};
+
 void DecodeUncompressed(const DdsLayout& layout, const uint8_t* source, uint8_t* target, int64_t pixelCount) {
   const ChannelExtractor red(layout.masks.red, 0);
   const ChannelExtractor green(layout.masks.green, 0);
@@ -71,6 +95,7 @@ RgbaImage DecodeTopLevel(const DdsLayout& layout, std::string_view levelData) {
   if (layout.format == DdsFormat::Uncompressed) {
     DecodeUncompressed(layout, source, image.pixels.data(), pixelCount);
   } else {
+    const DecodingThreads threads(pixelCount);
     squish::DecompressImage(image.pixels.data(), int(layout.width), int(layout.height), source,
                             SquishFlags(layout.format));
   }

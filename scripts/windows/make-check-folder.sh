@@ -48,6 +48,9 @@ mod Anhaenger.zip Anhänger Hofmann "" rgb565                   # no-version
 description Pflug Hofmann 1.0 "" | put modDesc.xml             # no-store-picture
 zip_mod Pflug.zip modDesc.xml
 
+description Grubber Hofmann 1.0 store.dds | put modDesc.xml    # missing-entry; each store item: not-in-shop
+zip_mod Grubber.zip modDesc.xml
+
 description Egge Hofmann 1.0 store.dds | put modDesc.xml       # store-picture-unreadable
 printf 'DDS but nothing after' | put store.dds
 zip_mod Egge.zip modDesc.xml store.dds

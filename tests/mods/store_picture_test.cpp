@@ -32,6 +32,21 @@ TEST(ChooseStorePictureName, TakesTheFirstCandidateThatIsThere) {
       {"<storeItems><storeItem><image><active>store</active></image></storeItem></storeItems>"
        "<iconFilename>icon.png</iconFilename>",
        "icon.png"},
+      // The attribute as the game reads it: in the language element first, then in the item.
+      {"<storeItems><storeItem><de><image active=\"de.dds\"/></de><image active=\"item.dds\"/></storeItem>"
+       "</storeItems><iconFilename>icon.png</iconFilename>",
+       "de.dds"},
+      {"<storeItems><storeItem>\r\n\t<image active=\"store.dds\" brand=\"brand.dds\"/>\r\n</storeItem></storeItems>"
+       "<iconFilename>icon.png</iconFilename>",
+       "store.dds"},
+      {"<storeItems><storeItem><image active=\"a.dds\"><active>store</active></image></storeItem></storeItems>",
+       "a.dds"},
+      // Not the store item's own, or empty: the icon.
+      {"<storeItems><storeItem><price>1</price></storeItem></storeItems><image active=\"stray.dds\"/>"
+       "<iconFilename>icon.png</iconFilename>",
+       "icon.png"},
+      {"<storeItems><storeItem><image active=\"\"/></storeItem></storeItems><iconFilename>icon.png</iconFilename>",
+       "icon.png"},
       {"<iconFilename><de>icon_de.png</de><en>icon_en.png</en></iconFilename>", "icon_de.png"},
       {"<iconFilename><en>icon_en.png</en></iconFilename>", "icon_en.png"},
       // Only the first candidate needs an extension.

@@ -132,6 +132,57 @@ TEST_F(InspectCheck, ReportsEachProblemWithItsCodeAndText) {
                                 "verschieben oder löschen."));
 }
 
+// Mods made the way the game's own are: complete ones show nothing; the others what the
+// game leaves out of its shop or looks for in vain.
+TEST_F(InspectCheck, RealModsShowWhatTheGameMisses) {
+  fs::create_directories(root_ / "mods");
+  for (const char* mod : {"Kipper.zip", "Anhaenger.zip", "Walze.zip", "OhnePreis.zip", "BildFehlt.zip",
+                          "DateienFehlen.zip"}) {
+    fs::copy_file(fs::path(REAL_MODS_DIR) / mod, root_ / "mods" / mod);
+  }
+  const InspectorRun run = Inspect({"--check", "--format", "json", "mods"});
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string& out = run.out;
+  EXPECT_THAT(out, HasSubstr("{\"file\": \"mods/Kipper.zip\", \"title\": \"Kipper für Rüben\", \"author\": \"Jörg "
+                             "Bäumer\", \"version\": \"1.1\", \"description\": \"Großer Kipper für Rüben und "
+                             "Kartoffeln. Fährt bis 40 km/h.\", \"price\": \"12500\", \"multiplayer\": \"Multiplayer : "
+                             "JA\", \"storePicture\": \"store.dds\", \"vehicleFile\": \"kipper.xml\""));
+  EXPECT_THAT(out, HasSubstr("\"status\": \"Keine Fehler.\", \"problems\": []}"));
+  for (const char* complete : {"mods/Kipper.zip", "mods/Anhaenger.zip", "mods/Walze.zip"}) {
+    EXPECT_EQ(ProblemsOf(out, complete), "[]") << complete;
+  }
+  EXPECT_EQ(ProblemsOf(out, "mods/OhnePreis.zip"),
+            One("not-in-shop", "Der Mod erscheint nicht im Shop: Seinem Shop-Eintrag fehlen die Beschreibung "
+                               "(<description>) und der Preis (<price>); das Spiel lässt ihn deshalb ohne Meldung "
+                               "weg. Bitte in der modDesc.xml im <storeItem> oder in dessen <de> ergänzen."));
+  const std::string fix = " Bitte die Datei ins Archiv packen oder den Namen in der modDesc.xml berichtigen.";
+  EXPECT_EQ(ProblemsOf(out, "mods/BildFehlt.zip"),
+            One("missing-entry", "Die modDesc.xml nennt das Store-Bild „store_pflug.dds“, aber im Archiv fehlt diese "
+                                 "Datei. Im Shop fehlt dann sein Bild." + fix));
+  EXPECT_EQ(ProblemsOf(out, "mods/DateienFehlen.zip"),
+            "[{\"code\": \"missing-entry\", \"text\": \"Die modDesc.xml nennt die Fahrzeugdatei „grubber.xml“, aber "
+            "im Archiv fehlt diese Datei. Das Spiel kann das Fahrzeug dann nicht laden." + fix + "\"}, "
+            "{\"code\": \"missing-entry\", \"text\": \"Die modDesc.xml nennt das Symbol (iconFilename) "
+            "„icon_grubber.dds“, aber im Archiv fehlt diese Datei. In der Mod-Liste fehlt dann sein Symbol." + fix +
+            "\"}]");
+}
+
+// The element form that no game reads still gives the window its picture; the game
+// leaves such an item out of its shop.
+TEST_F(InspectCheck, AStoreItemOfSeveralNamesEachMissingField) {
+  MakeMod("mods/Alt.zip", {{"modDesc.xml", "<modDesc><version>1</version><storeItems><storeItem><de><name>a</name>"
+                                           "<description>b</description></de><image active=\"s.png\"/><price>1"
+                                           "</price><xmlFilename>s.png</xmlFilename></storeItem><storeItem>"
+                                           "<image><active>s.png</active></image></storeItem></storeItems></modDesc>"},
+                           {"s.png", modtest::PngBytes()}});
+  const InspectorRun run = Inspect({"--check", "mods"});
+  EXPECT_EQ(ProblemsOf(run.out, "mods/Alt.zip"),
+            One("not-in-shop", "Der 2. Shop-Eintrag des Mods erscheint nicht im Shop: Ihm fehlen der Name (<name>), "
+                               "die Beschreibung (<description>), das Bild (active in <image>), der Preis (<price>) "
+                               "und die Fahrzeugdatei (<xmlFilename>); das Spiel lässt ihn deshalb ohne Meldung weg. "
+                               "Bitte in der modDesc.xml im <storeItem> oder in dessen <de> ergänzen."));
+}
+
 TEST_F(InspectCheck, AFolderWithoutProblemsEndsWithExitCodeZeroAndEmptyProblemColumns) {
   MakeMod("mods/Ballenpresse.zip", Mod({"Ballenpresse"}));
   MakeMod("mods/Egge.zip", Mod({"Egge", "1.3"}));

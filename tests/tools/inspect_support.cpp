@@ -130,12 +130,16 @@ modtest::Entries Tractor() {
 
 modtest::Entries Mod(const ModFields& fields) {
   const std::string version = fields.version.empty() ? "" : "<version>" + fields.version + "</version>";
-  const std::string item = fields.picture ? "<storeItems><storeItem><image><active>store.png</active></image>"
-                                            "</storeItem></storeItems>"
+  // A store item as the game takes it into its shop.
+  const std::string item = fields.picture ? "<storeItems><storeItem><de><name>" + fields.title +
+                                                "</name><description>Ein Mod.</description></de>"
+                                                "<image active=\"store.png\"/><price>1000</price>"
+                                                "<xmlFilename>mod.xml</xmlFilename></storeItem></storeItems>"
                                           : "";
   return {{"modDesc.xml", "<modDesc><author>" + fields.author + "</author>" + version + "<title><de>" + fields.title +
                               "</de></title>" + item + "</modDesc>"},
-          {"store.png", modtest::PngBytes()}};
+          {"store.png", modtest::PngBytes()},
+          {"mod.xml", "<vehicle/>"}};
 }
 
 }  // namespace strohvik

@@ -51,10 +51,10 @@ modtest::Entries Tractor();
 struct ModFields {
   std::string title;
   std::string version = "1.0";  // empty: the description names none
-  bool picture = true;          // a PNG store picture
+  bool picture = true;          // a store item with a PNG store picture; none without
   std::string author = "Hofmann";
 };
-// A mod without vehicle, made to the fields.
+// A mod made to the fields, its vehicle file without data.
 modtest::Entries Mod(const ModFields& fields);
 
 }  // namespace strohvik

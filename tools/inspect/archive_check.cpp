@@ -3,10 +3,10 @@
 #include <fstream>
 #include <memory>
 
-#include "mods/mod_texts.h"
 #include "platform/host_path.h"
 #include "tools/inspect/archive_contents.h"
 #include "tools/inspect/archive_name.h"
+#include "tools/inspect/description_check.h"
 
 namespace strohvik {
 namespace {
@@ -30,24 +30,6 @@ Problem RefusedFileProblem(const std::string& start) {
   return {"not-zip", kind + kOnlyZip};
 }
 
-Problems DescriptionProblems(const InspectionRecord& record) {
-  if (!record.descriptionRead) {
-    return {{"moddesc-unreadable", "Die modDesc.xml kann nicht gelesen werden: " + record.status}};
-  }
-  Problems problems;
-  if (record.version.empty() || record.version == "0") {
-    problems.push_back({"no-version", "In der modDesc.xml steht keine Version. Ohne sie lässt sich nicht "
-                                      "erkennen, ob der Mod aktuell ist."});
-  }
-  if (record.status == kNoStorePicture) {
-    problems.push_back({"no-store-picture", "Der Mod hat kein Store-Bild: Im Shop erscheint er ohne Bild."});
-  } else if (record.status == kStorePictureUnreadable || record.status == kConverterMissing) {
-    problems.push_back({"store-picture-unreadable", "Das Store-Bild „" + record.storePicture.value_or("") +
-                                                        "“ ist beschädigt oder in einem Format, das nicht lesbar ist."});
-  }
-  return problems;
-}
-
 Problems UnopenedProblems(const std::string& file) {
   std::ifstream stream(HostFilePath(file), std::ios::binary);
   if (!stream) return {{"unreadable", "Die Datei lässt sich nicht öffnen. Bitte die Zugriffsrechte prüfen."}};
@@ -61,7 +43,7 @@ Problems ReadingProblems(const ModEnvironment& environment, const InspectionReco
   const std::shared_ptr<ZipReader> reader = environment.archive->Reader(SystemPath(record.file));
   if (!reader) return UnopenedProblems(record.file);
   Problems problems = ContentProblems(*reader);
-  if (problems.empty()) problems = DescriptionProblems(record);
+  if (problems.empty()) problems = DescriptionProblems(record, *environment.Copies(), *reader);
   if (verify) {
     if (auto damage = DamageProblem(*reader)) problems.push_back(std::move(*damage));
   }

@@ -5,7 +5,7 @@
 
 #include "platform/host_path.h"
 #include "platform/text.h"
-#include "tools/inspect/utf8_text.h"
+#include "platform/utf8_text.h"
 
 namespace strohvik {
 namespace {

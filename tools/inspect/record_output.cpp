@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/inspect/utf8_text.h"
+#include "platform/utf8_text.h"
 
 namespace strohvik {
 namespace {

@@ -1,0 +1,16 @@
+#pragma once
+// The problems of a mod's description as the game reads it: what it leaves out, the
+// store items the game leaves out of its shop, and the files it names in vain.
+
+#include "mods/entry_copies.h"
+#include "tools/inspect/inspection_record.h"
+#include "tools/inspect/problem.h"
+#include "zip/zip_reader.h"
+
+namespace strohvik {
+
+// record is the archive's inspection; copies hold what its reading took out of the
+// archive read by reader.
+Problems DescriptionProblems(const InspectionRecord& record, const EntryCopies& copies, const ZipReader& reader);
+
+}  // namespace strohvik

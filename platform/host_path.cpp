@@ -16,6 +16,14 @@ std::string SystemPath(std::string_view hostPath) {
   return system;
 }
 
+std::string ShownPath(std::string_view systemPath) {
+#ifdef _WIN32
+  return SystemPath(systemPath);
+#else
+  return HostPath(systemPath);
+#endif
+}
+
 std::filesystem::path HostFilePath(std::string_view systemPath) {
   const std::string host = HostPath(systemPath);
   return std::filesystem::path(std::u8string(host.begin(), host.end()));

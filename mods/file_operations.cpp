@@ -41,7 +41,6 @@ FileOperationOutcome Closing(const char* window, std::string status = "") {
   return outcome;
 }
 
-
 // Copies the mod into the category folder, made as needed; nothing when the copy is there,
 // else why not. The folders made for a copy that failed go again.
 std::optional<std::string> FailedBackupCopy(const std::string& source, const std::string& folder,
@@ -147,7 +146,7 @@ FileOperationOutcome InstallLoadedMod(const std::string& modPath, const std::str
   } else if (!CopyVerified(modPath, target, false)) {
     outcome.status = "Fehler: Installieren nach " + ShownPath(target) + " fehlgeschlagen; nichts geändert.";
   } else if (!kept.empty()) {
-    outcome.status = "Installiert. Der bisherige Mod dieses Namens liegt jetzt in " + ShownPath(kept) + ".";
+    outcome.status = "Installiert; der bisherige Mod liegt jetzt in " + ShownPath(kept) + ".";
   }
   return outcome;
 }

@@ -104,8 +104,7 @@ std::string WholeNumberRefusal(std::string_view value, const std::string& what) 
   constexpr size_t kMostDigits = 9;
   const bool digits = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (digits && !value.empty() && value.size() <= kMostDigits) return "";
-  return "Fehler: " + what + " muss eine ganze Zahl aus höchstens 9 Ziffern sein, ohne Punkt, Komma, Leerzeichen "
-         "oder €; nichts gespeichert.";
+  return "Fehler: " + what + " muss eine ganze Zahl sein, nur Ziffern wie 199000; nichts gespeichert.";
 }
 
 }  // namespace strohvik

@@ -18,10 +18,19 @@ std::string SystemPath(std::string_view hostPath) {
 
 std::string ShownPath(std::string_view systemPath) {
 #ifdef _WIN32
-  return SystemPath(systemPath);
+  constexpr char kSeparator = '\\';
 #else
-  return HostPath(systemPath);
+  constexpr char kSeparator = '/';
 #endif
+  // A folder typed with a separator at its end is stored with one more; the player reads
+  // one. The two at the start of a network path stay.
+  std::string shown;
+  for (const char c : systemPath) {
+    const bool separator = c == '\\' || c == '/';
+    if (separator && shown.size() > 1 && shown.back() == kSeparator) continue;
+    shown += separator ? kSeparator : c;
+  }
+  return shown;
 }
 
 std::filesystem::path HostFilePath(std::string_view systemPath) {

@@ -16,7 +16,8 @@ std::string HostPath(std::string_view systemPath);
 // "/" becomes "\".
 std::string SystemPath(std::string_view hostPath);
 // A path as the player reads it where the program runs: with "/" on Linux, with "\" on
-// Windows. For windows and status texts only; what is stored keeps its form.
+// Windows, one separator where several stand together. For windows and status texts
+// only; what is stored keeps its form.
 std::string ShownPath(std::string_view systemPath);
 
 // The path for the standard library's file functions and for the system's own calls

@@ -104,7 +104,7 @@ TEST_F(FileCommands, InstallOverADifferentModKeepsTheReplacedOneInTheBackupFolde
   }
   EXPECT_EQ(Read("Backup/Ersetzt/tractor.zip"), "version 1");
   EXPECT_EQ(Read("Backup/Ersetzt/tractor_2.zip"), "version 2");
-  EXPECT_EQ(Status(), "Installiert. Der bisherige Mod dieses Namens liegt jetzt in " +
+  EXPECT_EQ(Status(), "Installiert; der bisherige Mod liegt jetzt in " +
                           (folder_ / "Backup/Ersetzt/tractor_2.zip").string() + ".");
 
   App().state.settings.backupFolder = "0";
@@ -377,8 +377,8 @@ TEST_F(Saving, PriceAndCapacityTakeWholeNumbersOnly) {
     SimulateTyping(G("TextField6"), c.capacity);
     ASSERT_EQ(G("TextField5").GetText(), c.price);
     Press("SmartButton34");
-    EXPECT_EQ(Status(), std::string("Fehler: ") + c.refused + " muss eine ganze Zahl aus h\xC3\xB6" "chstens 9 Ziffern "
-                        "sein, ohne Punkt, Komma, Leerzeichen oder \xE2\x82\xAC; nichts gespeichert.") << c.price;
+    EXPECT_EQ(Status(), std::string("Fehler: ") + c.refused +
+                            " muss eine ganze Zahl sein, nur Ziffern wie 199000; nichts gespeichert.") << c.price;
     EXPECT_TRUE(driver_->startedProcesses.empty()) << c.price;
     EXPECT_TRUE(fs::is_empty(folder_ / "Data_Temp")) << c.price;
     EXPECT_EQ(Read("mods/tractor.zip"), archive) << c.price;

@@ -317,7 +317,7 @@ TEST_F(ShippedCategories, AFreshWorkingFolderGetsThemAndADoubleClickBacksTheModU
   ASSERT_EQ(G("TextField1").GetText(), "Hofmann");
   Press("SmartButton26");
   ASSERT_TRUE(G("ChildWindow13").Shown());
-  EXPECT_EQ(Texts("TreeView4"), (std::vector<std::string>{"Traktoren", "Anh\xC3\xA4nger", "Erntemaschinen",
+  ASSERT_EQ(Texts("TreeView4"), (std::vector<std::string>{"Traktoren", "Anh\xC3\xA4nger", "Erntemaschinen",
                                                           "Ger\xC3\xA4te", "Karten", "Geb\xC3\xA4ude", "Fahrzeuge",
                                                           "Sonstiges"}));
   EXPECT_EQ(Texts("TreeView4", G("TreeView4").ChildNodes(nullptr)[1]).at(0), "2.Kipper");

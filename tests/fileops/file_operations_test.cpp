@@ -20,7 +20,7 @@ TEST_F(FileOperationsTest, InstallReplacesAnOlderCopyThroughAVerifiedTemporaryAn
     EXPECT_EQ(Read("Backup/Ersetzt/tractor.zip"), "old");
     EXPECT_EQ(outcome.traceLines, std::vector<std::string>{Sys("mods\\tractor.zip")});
     EXPECT_EQ(outcome.windowToHide, "ChildWindow4_c5");
-    EXPECT_EQ(outcome.status, "Installiert. Der bisherige Mod dieses Namens liegt jetzt in " +
+    EXPECT_EQ(outcome.status, "Installiert; der bisherige Mod liegt jetzt in " +
                                   Host("Backup/Ersetzt/tractor.zip").string() + ".");
     EXPECT_FALSE(outcome.resetDisplay);
   }
@@ -109,7 +109,7 @@ TEST_F(FileOperationsTest, ConfirmationWindowsShowNamesFoldersAndThePicture) {
   EXPECT_FALSE(byMenu.storePicture.has_value()) << "the menu form leaves the picture as it was";
 
   EXPECT_EQ(ShowInstallWindow(true, folders_, modPath, "D:\\mods\\", "0").folder, "D:/mods/");
-  EXPECT_EQ(ShowInstallWindow(false, folders_, modPath, "D:\\mods\\", "0").folder, "D:/mods//");
+  EXPECT_EQ(ShowInstallWindow(false, folders_, modPath, "D:\\mods\\", "0").folder, "D:/mods/");
   EXPECT_EQ(ShowInstallWindow(true, folders_, modPath, "D:\\mods\\", "0").storePicture, "");
 
   const auto backup = ShowBackupWindow(folders_, modPath, "Traktor", "missing.png");

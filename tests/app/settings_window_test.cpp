@@ -143,6 +143,7 @@ TEST_F(SettingsWindow, AnotherVersionWarnsAndOkRewritesTheSameFoldersWithThisVer
   EXPECT_FALSE(G("ChildWindow6").Shown());
   EXPECT_TRUE(G("Window1").Enabled());
   EXPECT_EQ(Read("Strohvik-ini.xml"), SettingsText("1.7.0"));
+  EXPECT_EQ(App().state.settings.settingsVersion, "1.7.0") << "the file written is the file read";
 }
 
 TEST_F(SettingsWindow, TheSameVersionOpensNothingAndKeepsTheFoldersRead) {

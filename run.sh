@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the machine lacks, builds the app, prepares the working folder work/
-# (temp, work and Tools folders) and starts the app there.
+# (temp, work and Tools folders, the shipped backup categories) and starts the app there.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh
@@ -12,9 +12,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTROHVIK_TESTS=OFF 
 cmake --build "$build" --target strohvik ddsConverter strohvik-inspect -j 2
 
 # The program finds everything relative to its working directory.
-mkdir -p work/LS_2011_Data_Temp work/Data_Temp work/Tools
-ln -sfn /usr/bin/7z work/Tools/7z.exe
-ln -sfn "$PWD/$build/tools/dds_converter/ddsConverter" work/Tools/ddsConverter.exe
+scripts/prepare-work-folder.sh work "$build"
 
 cd work
 exec "../$build/app/strohvik"

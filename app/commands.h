@@ -10,6 +10,9 @@ namespace strohvik {
 
 // Mod inspection.
 void LoadMod(TAppContext& app, const std::string& path);
+// SmartButton25 and "Mod Laden": the file requester, then the load of the archive chosen
+// and the folder tree on its folder.
+void LoadModFromRequester(TAppContext& app);
 void ResetDisplay(TAppContext& app);
 void ClearTempFolder(TAppContext& app);
 // SmartButton34 and "Mod Speichern": capacity, price, then the repack of the loaded mod.

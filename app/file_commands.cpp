@@ -51,11 +51,12 @@ void ShowInstallWindow(TAppContext& app, bool buttonForm) {
   OpenDialog(app, "ChildWindow4_c5");
   app.Gadget("TextField9_c10").SetText(content.fileName);
   app.Gadget("TextField16").SetText(content.folder);
+  app.Gadget("Label16_c17").SetText(content.question);
   ShowPicture(app, "PlainPanel15_c16", content.storePicture);
 }
 
 void InstallLoadedMod(TAppContext& app) {
-  Apply(app, InstallLoadedMod(app.state.mod.modPath, app.state.settings.modsFolder));
+  Apply(app, InstallLoadedMod(app.state.mod.modPath, app.state.settings.modsFolder, app.state.settings.backupFolder));
 }
 
 void ShowBackupWindow(TAppContext& app, const std::string& deleteAfter) {

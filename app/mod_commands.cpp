@@ -61,8 +61,16 @@ void ShowPage(TAppContext& app, const ModPage& page) {
 void LoadMod(TAppContext& app, const std::string& path) {
   ClearTempFolder(app.state.folders);
   ClearWorkFolder(app.state.folders);
-  const std::string modPath = path.empty() ? app.gui.System().RequestFile(kRequesterTitle, kRequesterFilter, "") : path;
-  ShowPage(app, ReadMod(EnvironmentOf(app), app.state.mod, modPath));
+  ShowPage(app, ReadMod(EnvironmentOf(app), app.state.mod, path));
+}
+
+// The player who cancels changed their mind: the loaded mod, its copies in the temp
+// folder and the folder tree stay as they were.
+void LoadModFromRequester(TAppContext& app) {
+  const std::string chosen = app.gui.System().RequestFile(kRequesterTitle, kRequesterFilter, "");
+  if (chosen.empty()) return;
+  LoadMod(app, chosen);
+  FillFolderTree(app, app.state.mod.modPath);
 }
 
 void ResetDisplay(TAppContext& app) { ShowPage(app, ResetDisplay(app.state.mod)); }

@@ -19,13 +19,6 @@ struct Route {
   Handler handler;
 };
 
-void LoadModFromRequester(TAppContext& app) {
-  LoadMod(app, "");
-  // A cancelled requester leaves no mod path: the tree keeps its folder, and the status
-  // line keeps the loader's message.
-  if (!app.state.mod.modPath.empty()) FillFolderTree(app, app.state.mod.modPath);
-}
-
 void ShowBackupCategories(TAppContext& app) {
   app.Gadget("TextArea5").SetText("Backup Ordner :");
   FillCategoryTree(app, app.Gadget("TreeView3"));

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,6 +13,22 @@
 
 namespace strohvik {
 namespace {
+
+// The program speaks German whatever the desktop's language, and so do Qt's own texts:
+// the file requesters with their buttons and columns, the standard context menus. The
+// translation is looked for where the system keeps Qt's, then beside the program, where
+// a package for Windows brings it. Without it they stay English.
+void InstallGermanToolkitTexts() {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                QCoreApplication::applicationDirPath() + "/translations"}) {
+    if (translator->load("qtbase_de", folder)) {
+      QCoreApplication::installTranslator(translator);
+      return;
+    }
+  }
+}
 
 // One application object serves every TGui of the process. It is never destroyed:
 // the toolkit cannot be torn down safely from the exit handlers.
@@ -25,6 +44,7 @@ void EnsureApplication() {
   standard.setPixelSize(11);
   QApplication::setFont(standard);
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallGermanToolkitTexts();
 }
 
 Qt::CursorShape CursorShapeOf(int shape) {

@@ -1,15 +1,20 @@
 #include "gui/input_simulation.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <cctype>
+#include <stdexcept>
 
 #include "gui/event.h"
 #include "gui/native.h"
@@ -30,6 +35,32 @@ Qt::MouseButton QtButton(int button) {
     case kMouseRight: return Qt::RightButton;
     default: return Qt::MiddleButton;
   }
+}
+
+// The texts a person reads on a window: its buttons, labels and column headings.
+std::vector<std::string> TextsOn(const QWidget& window) {
+  std::vector<std::string> texts;
+  // A menu's items, without the marks and the keys of their shortcuts.
+  for (const QAction* action : window.actions()) texts.push_back(ToUtf8(action->iconText().section('\t', 0, 0)));
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) texts.push_back(ToUtf8(button->text()));
+  for (const QLabel* label : window.findChildren<QLabel*>()) texts.push_back(ToUtf8(label->text()));
+  for (const QHeaderView* header : window.findChildren<QHeaderView*>()) {
+    for (int section = 0; section < header->count(); ++section) {
+      texts.push_back(ToUtf8(header->model()->headerData(section, header->orientation()).toString()));
+    }
+  }
+  return texts;
+}
+
+void LookAtRequesterWhenShown(std::vector<std::string>* seen) {
+  QWidget* requester = QApplication::activePopupWidget();
+  if (requester == nullptr) requester = QApplication::activeModalWidget();
+  if (requester == nullptr || !requester->isVisible()) {
+    QTimer::singleShot(10, [seen] { LookAtRequesterWhenShown(seen); });
+    return;
+  }
+  *seen = TextsOn(*requester);
+  QTest::keyClick(requester, Qt::Key_Escape);
 }
 
 }  // namespace
@@ -104,18 +135,6 @@ void SimulateKeyChord(TGadget& window, const std::string& chord) {
   QTest::keyClick(focus != nullptr ? focus : widget, keys.key(), keys.keyboardModifiers());
 }
 
-void SimulateNodeDoubleClick(TGadget& tree, TTreeNode& node) {
-  QTreeWidget* widget = tree.GetNative().tree;
-  QTreeWidgetItem* item = node.GetNative().item;
-  if (widget == nullptr || item == nullptr) throw std::logic_error(tree.Name() + " shows no such node");
-  widget->scrollToItem(item);
-  // Through the window, as the desktop delivers it: the toolkit itself makes the two
-  // clicks a double click.
-  QWidget* viewport = widget->viewport();
-  const QPoint at = viewport->mapTo(viewport->window(), widget->visualItemRect(item).center());
-  QTest::mouseDClick(viewport->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
 void SimulateMenuChoice(TGadget& item) {
   if (QAction* action = item.GetNative().action) action->trigger();
 }
@@ -145,6 +164,37 @@ PixmapPtr Photograph(TGadget& gadget) {
 
 void SimulateTabClick(TGadget& strip, int index) {
   if (QTabBar* bar = strip.GetNative().tabBar) bar->setCurrentIndex(index);
+}
+
+void SimulateTyping(TGadget& field, const std::string& text) {
+  QWidget& widget = *field.GetNative().widget;
+  widget.setFocus();
+  QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&widget, Qt::Key_Backspace);
+  // Each character as the keyboard sends it; one without a key of its own, such as "€",
+  // arrives as text alone.
+  for (const QChar character : FromUtf8(text)) {
+    const char32_t upper = character.toUpper().unicode();
+    const bool ownKey = upper < 0x80 && (std::isalnum(static_cast<int>(upper)) != 0 || upper == ' ');
+    QTest::sendKeyEvent(QTest::Click, &widget, ownKey ? Qt::Key(upper) : Qt::Key_unknown, QString(character),
+                        Qt::NoModifier);
+  }
+}
+
+void SimulateNodeDoubleClick(TGadget& tree, TTreeNode& node) {
+  QTreeWidget* treeWidget = tree.GetNative().tree;
+  QTreeWidgetItem* item = node.GetNative().item;
+  if (treeWidget == nullptr || item == nullptr) throw std::logic_error(tree.Name() + " shows no such node");
+  QTreeWidget& widget = *treeWidget;
+  for (QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent()) parent->setExpanded(true);
+  widget.scrollToItem(item);
+  const QPoint at = widget.visualItemRect(item).center();
+  QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void CancelNextRequester(std::vector<std::string>& seen) {
+  QTimer::singleShot(0, [&seen] { LookAtRequesterWhenShown(&seen); });
 }
 
 }  // namespace strohvik

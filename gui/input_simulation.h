@@ -3,6 +3,7 @@
 // same toolkit paths, so that tests and the screenshot tour drive the real program.
 
 #include <string>
+#include <vector>
 
 #include "gui/gadget.h"
 
@@ -27,8 +28,6 @@ void SimulateContextClick(TGadget& gadget, int x, int y);
 // A key or key chord such as "A" or "Ctrl+B" typed while the window is active: it goes
 // to the window's focus widget.
 void SimulateKeyChord(TGadget& window, const std::string& chord);
-// A double click with the left button on a node of a tree view, where the tree shows it.
-void SimulateNodeDoubleClick(TGadget& tree, TTreeNode& node);
 // A click on a menu item.
 void SimulateMenuChoice(TGadget& item);
 // A click on the link of a hyperlink label.
@@ -42,5 +41,15 @@ int TopLevelWindowCount();
 PixmapPtr Photograph(TGadget& gadget);
 // A click on a tab of a tab strip.
 void SimulateTabClick(TGadget& strip, int index);
+// What a person does to put a text into a field: all of it selected with Ctrl+A and
+// deleted, then the text typed key by key.
+void SimulateTyping(TGadget& field, const std::string& text);
+// A double click on a node of a tree view; its parents are opened first, as a person
+// opens them to reach it.
+void SimulateNodeDoubleClick(TGadget& tree, TTreeNode& node);
+// Arms a look at the next requester or pop-up menu the program opens: once it is shown,
+// the texts of its items, buttons, labels and column headings are put into seen, and it
+// is cancelled with the Escape key.
+void CancelNextRequester(std::vector<std::string>& seen);
 
 }  // namespace strohvik

@@ -2,6 +2,7 @@
 
 #include "mods/mod_texts.h"
 #include "mods/open_archive.h"
+#include "mods/refused_archive.h"
 #include "platform/text.h"
 #include "xml/xml_limits.h"
 #include "zip/zip_limits.h"
@@ -29,6 +30,9 @@ ZipEntryPtr DescriptionEntry(const ZipReader& reader) {
 
 std::string WhyNoDescription(const ModEnvironment& environment, const std::string& modPath) {
   const auto reader = environment.archive ? environment.archive->Reader(modPath) : OpenModArchive(modPath);
+  if (!reader) {
+    if (const auto refusal = WhyNoZipArchive(modPath)) return refusal->text;
+  }
   const ZipEntryPtr entry = reader ? DescriptionEntry(*reader) : nullptr;
   if (!entry || entry->IsDirectory()) return kNoModDescription;
   const SZIPCentralFileHeader& header = entry->header;

@@ -1,6 +1,7 @@
 #pragma once
-// Why a mod's description could not be read, in words for the status line. An archive
-// that holds none, or is no zip archive at all, keeps the old advice to unpack it or
+// Why a mod's description could not be read, in words for the status line. A file the
+// zip reader refuses is read as the folder check reads it (cut short, empty, no zip, a
+// folder); an archive that holds no description keeps the old advice to unpack it or
 // choose another mod; a description that is there says what stands in the way.
 
 #include <string>

@@ -14,6 +14,9 @@
 
 namespace strohvik {
 
+// The folder below the backup folder that keeps the mods an install replaced.
+inline constexpr char kReplacedFolder[] = "Ersetzt";
+
 // What the window does once an operation has run, in this order: enable Window1 and
 // hide the named window, refresh the folder tree, reset the mod page, then show status.
 struct FileOperationOutcome {
@@ -28,7 +31,8 @@ struct FileOperationOutcome {
 struct ConfirmationContent {
   std::string title;     // Label39 of the backup window (the mod's title)
   std::string fileName;  // TextField9, TextField9_c10, Label40
-  std::string folder;    // TextField15, TextField16
+  std::string folder;    // TextField15, TextField16, as the player reads paths
+  std::string question;  // Label16_c17 of the install window
   // The picture panel: nullopt leaves it as it was, "" shows no picture, else the file.
   std::optional<std::string> storePicture;
 };
@@ -37,18 +41,22 @@ struct ConfirmationContent {
 // there is none.
 std::string StorePictureCopy(const WorkingFolders& folders, const std::string& storePictureName);
 
-// Delete window ChildWindow4. The button form shows "\" separators and the picture; the
-// menu form shows the folder with "/" and leaves the picture as it was.
+// Delete window ChildWindow4. The button form shows the picture; the menu form leaves the
+// picture as it was.
 ConfirmationContent ShowDeleteWindow(bool buttonForm, const WorkingFolders& folders, const std::string& modPath,
                                      const std::string& storePictureName);
 // Deletes the loaded archive: the mod path alone, and only when it is a regular file.
 FileOperationOutcome DeleteLoadedMod(const std::string& modPath);
 
-// Install window ChildWindow4_c5.
+// Install window ChildWindow4_c5. Its question says when a mod of the same name in the
+// mods folder differs (it would be replaced) or is the same (nothing to do).
 ConfirmationContent ShowInstallWindow(bool buttonForm, const WorkingFolders& folders, const std::string& modPath,
                                       const std::string& modsFolder, const std::string& storePictureName);
-// Copies the loaded archive into the mods folder, replacing a file of the same name.
-FileOperationOutcome InstallLoadedMod(const std::string& modPath, const std::string& modsFolder);
+// Copies the loaded archive into the mods folder. A different mod of the same name there
+// is first kept whole in the folder "Ersetzt" of the backup folder, and without a backup
+// folder it is not replaced; the same mod there is left alone. The status says which.
+FileOperationOutcome InstallLoadedMod(const std::string& modPath, const std::string& modsFolder,
+                                      const std::string& backupFolder);
 
 // Backup category window ChildWindow13; the delete-after-backup flag is set by the caller.
 ConfirmationContent ShowBackupWindow(const WorkingFolders& folders, const std::string& modPath,

@@ -3,12 +3,17 @@
 #include <array>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace strohvik {
 namespace {
 
 struct FillTypeRow {
   std::string_view key;
   std::string_view germanName;
+  // The game writes sugar beet as "sugarBeet", older mods "sugarbeet": one row for both,
+  // so a text naming it either way, or both, gives the name once.
+  bool caseBlind = false;
 };
 
 constexpr std::array<FillTypeRow, 24> kFillTypes{{
@@ -25,7 +30,7 @@ constexpr std::array<FillTypeRow, 24> kFillTypes{{
     {"potato", "Kartoffel"},
     {"dung", "Mist"},
     {"chaff", "Häcksel"},
-    {"sugarbeet", "Zuckerrüben"},
+    {"sugarbeet", "Zuckerrüben", true},
     {"oats", "Hafer"},
     {"oat", "Hafer"},
     {"rye", "Roggen"},
@@ -41,9 +46,11 @@ constexpr std::array<FillTypeRow, 24> kFillTypes{{
 }  // namespace
 
 std::vector<std::string> GermanFillTypeNames(const std::string& fruitTypes) {
+  const std::string lowerCase = AsciiLower(fruitTypes);
   std::vector<std::string> names;
   for (const auto& row : kFillTypes) {
-    if (fruitTypes.find(row.key) != std::string::npos) names.emplace_back(row.germanName);
+    const std::string& text = row.caseBlind ? lowerCase : fruitTypes;
+    if (text.find(row.key) != std::string::npos) names.emplace_back(row.germanName);
   }
   return names;
 }

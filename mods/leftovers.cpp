@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "mods/file_operations.h"
 #include "platform/owned_files.h"
+#include "platform/paths.h"
 #include "settings/backup_categories.h"
 #include "settings/folder_value.h"
 
@@ -15,6 +17,7 @@ std::vector<std::string> FoldersWeWriteIn(const WorkingFolders& folders, const S
   if (IsFolderSet(settings.modsFolder)) written.push_back(settings.modsFolder);
   if (!IsFolderSet(settings.backupFolder)) return written;
   written.push_back(settings.backupFolder);
+  written.push_back(JoinPath(settings.backupFolder, kReplacedFolder));
   for (const CategoryNode& category : ReadCategoryTree(folders.workingDirectory)) {
     for (const std::string& child : category.children) {
       const auto folder = CategoryFolderOf(folders.workingDirectory, settings.backupFolder, child);

@@ -99,4 +99,12 @@ std::string ValueRefusal(std::string_view value, const std::string& what) {
   return "Fehler: " + what + " darf keine Zeichen < > & \" ' und keine Steuerzeichen enthalten; nichts gespeichert.";
 }
 
+std::string WholeNumberRefusal(std::string_view value, const std::string& what) {
+  // Nine digits still fit the game's 32-bit numbers.
+  constexpr size_t kMostDigits = 9;
+  const bool digits = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits && !value.empty() && value.size() <= kMostDigits) return "";
+  return "Fehler: " + what + " muss eine ganze Zahl sein, nur Ziffern wie 199000; nichts gespeichert.";
+}
+
 }  // namespace strohvik

@@ -34,4 +34,9 @@ LineEditResult EditTaggedLines(std::string_view bytes, const std::vector<TaggedL
 // the status line. "what" names the value in that message ("Der Preis").
 std::string ValueRefusal(std::string_view value, const std::string& what);
 
+// Price and capacity: the game reads them as whole numbers, so "199.000 €" or "12,5"
+// would be written into a mod the game cannot read. Empty for digits alone; otherwise
+// the message for the status line, naming the value as "what" does ("Der Preis").
+std::string WholeNumberRefusal(std::string_view value, const std::string& what);
+
 }  // namespace strohvik

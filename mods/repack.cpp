@@ -23,7 +23,7 @@ std::string ArchiverFailure(const ProcessResult& result) {
 std::string PackIntoCopy(const WorkingFolders& folders, const std::string& archive, RepackCopy& copy,
                          const std::vector<std::string>& editedFiles, ProcessRunner& runner) {
   std::vector<std::string> names;
-  if (!ListEntryNames(archive, names)) return "Fehler: " + archive + " ist kein vorhandenes Zip-Archiv.";
+  if (!ListEntryNames(archive, names)) return "Fehler: " + ShownPath(archive) + " ist kein vorhandenes Zip-Archiv.";
   std::string problem = RepackRefusal(archive, names, editedFiles);
   if (!problem.empty()) return problem;
   if (!copy.Make()) return std::string("Fehler: Die Arbeitskopie des Mods konnte nicht angelegt werden") + kModUnchanged;
@@ -33,7 +33,7 @@ std::string PackIntoCopy(const WorkingFolders& folders, const std::string& archi
   StartWritingToDisk(copy.Path());
   problem = RepackedCopyProblem(copy.Path(), names, editedFiles);
   if (!problem.empty()) return problem;
-  if (!copy.ReplaceOriginal()) return "Fehler: Der gepackte Mod konnte " + archive + " nicht ersetzen" + kModUnchanged;
+  if (!copy.ReplaceOriginal()) return "Fehler: Der gepackte Mod konnte " + ShownPath(archive) + " nicht ersetzen" + kModUnchanged;
   return "";
 }
 
@@ -52,13 +52,13 @@ std::vector<std::string> RepackArguments(const WorkingFolders& folders, const st
 std::string Repack(const WorkingFolders& folders, const std::string& archive,
                    const std::vector<std::string>& editedFiles, ProcessRunner& runner) {
   if (editedFiles.empty()) return "";
-  if (!IsFile(ArchiverPath(folders))) return "Fehler: 7-Zip fehlt (" + ArchiverPath(folders) + ").";
+  if (!IsFile(ArchiverPath(folders))) return "Fehler: 7-Zip fehlt (" + ShownPath(ArchiverPath(folders)) + ").";
   RemoveLeftovers(FolderPart(archive));
   RepackCopy copy(archive);
   const std::string failure = PackIntoCopy(folders, archive, copy, editedFiles, runner);
   if (failure.empty()) return "";
   const std::string left = copy.Discard();
-  return left.empty() ? failure : failure + " Eine Zwischenkopie liegt noch in " + left + ".";
+  return left.empty() ? failure : failure + " Eine Zwischenkopie liegt noch in " + ShownPath(left) + ".";
 }
 
 }  // namespace strohvik

@@ -8,6 +8,7 @@
 
 #include "platform/file_stream.h"
 #include "platform/file_system.h"
+#include "platform/host_path.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "zip/zip_reader.h"
@@ -100,7 +101,7 @@ bool ListEntryNames(const std::string& archive, std::vector<std::string>& names)
 std::string RepackRefusal(const std::string& archive, const std::vector<std::string>& entryNames,
                           const std::vector<std::string>& editedFiles) {
   const std::string folder = FolderPart(archive);
-  if (!IsWritable(folder)) return "Fehler: Der Ordner " + folder + " ist schreibgeschützt. Nichts gespeichert.";
+  if (!IsWritable(folder)) return "Fehler: Der Ordner " + ShownPath(folder) + " ist schreibgeschützt. Nichts gespeichert.";
   if (!IsWritable(archive)) return "Fehler: Der Mod ist schreibgeschützt. Nichts gespeichert.";
   const std::map<std::string, int> counts = Counted(entryNames);
   for (const std::string& name : EditedNames(editedFiles)) {

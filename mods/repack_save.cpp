@@ -7,6 +7,7 @@
 #include "mods/repack.h"
 #include "platform/file_stream.h"
 #include "platform/file_system.h"
+#include "platform/host_path.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "zip/zip_reader.h"
@@ -89,7 +90,7 @@ bool ReadEntryNames(const std::string& archive, const std::string& vehicleFile, 
 EditOutcome SaveCapacity(const WorkingFolders& folders, const std::string& vehicleFileName,
                          const std::string& capacity, const std::string& entryName) {
   const std::string file = FilePart(vehicleFileName);
-  const std::string refusal = ValueRefusal(capacity, "Die Kapazität");
+  const std::string refusal = WholeNumberRefusal(capacity, "Die Kapazität");
   if (!refusal.empty()) return Failed(refusal);
   // Its copy would take the description's place in the work folder and the archive.
   if (AsciiLower(file) == AsciiLower(kDescription) || AsciiLower(entryName) == AsciiLower(kDescription)) {
@@ -104,7 +105,7 @@ EditOutcome SaveCapacity(const WorkingFolders& folders, const std::string& vehic
 
 EditOutcome SavePrice(const WorkingFolders& folders, const std::string& vehicleFileName, const std::string& price,
                       const std::string& vehicleCopyName, const std::string& entryName) {
-  std::string refusal = ValueRefusal(price, "Der Preis");
+  std::string refusal = WholeNumberRefusal(price, "Der Preis");
   const std::string vehicleFolder = FolderPart(vehicleFileName);
   const bool moved = !vehicleFolder.empty() && !vehicleCopyName.empty();
   if (refusal.empty() && moved) refusal = ValueRefusal(vehicleCopyName, "Der Name der Fahrzeugdatei");
@@ -134,16 +135,17 @@ SaveOutcome SaveModChanges(const WorkingFolders& folders, const LoadedMod& mod, 
   SaveOutcome outcome;
   ArchiveNames names;
   if (!ReadEntryNames(mod.modPath, FilePart(mod.vehicleFileName), names)) {
-    outcome.status = "Fehler: " + mod.modPath + " ist kein vorhandenes Zip-Archiv; nichts gespeichert.";
+    outcome.status = "Fehler: " + ShownPath(mod.modPath) + " ist kein vorhandenes Zip-Archiv; nichts gespeichert.";
     return outcome;
   }
   if (!IsFile(ArchiverPath(folders))) {
-    outcome.status = "Fehler: 7-Zip fehlt (" + ArchiverPath(folders) + "); nichts gespeichert.";
+    outcome.status = "Fehler: 7-Zip fehlt (" + ShownPath(ArchiverPath(folders)) + "); nichts gespeichert.";
     return outcome;
   }
 
   // Both values are checked before the first file is written.
-  const std::string refusal = ValueRefusal(price, "Der Preis");
+  std::string refusal = WholeNumberRefusal(price, "Der Preis");
+  if (refusal.empty() && !capacity.empty()) refusal = WholeNumberRefusal(capacity, "Die Kapazität");
   if (!refusal.empty()) {
     outcome.status = refusal;
     return outcome;

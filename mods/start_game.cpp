@@ -16,7 +16,7 @@ StartGameOutcome StartGame(const std::string& gameFolder, const WorkingFolders& 
   }
   const std::string game = JoinPath(gameFolder, kGameExecutable);
   if (!IsFile(game)) {
-    outcome.status = "Fehler: " + game + " nicht gefunden.";
+    outcome.status = "Fehler: " + ShownPath(game) + " nicht gefunden.";
     return outcome;
   }
   const std::vector<std::string> command = WindowsProgramCommand(AbsoluteHostPath(game), searchPath);

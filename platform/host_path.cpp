@@ -16,6 +16,23 @@ std::string SystemPath(std::string_view hostPath) {
   return system;
 }
 
+std::string ShownPath(std::string_view systemPath) {
+#ifdef _WIN32
+  constexpr char kSeparator = '\\';
+#else
+  constexpr char kSeparator = '/';
+#endif
+  // A folder typed with a separator at its end is stored with one more; the player reads
+  // one. The two at the start of a network path stay.
+  std::string shown;
+  for (const char c : systemPath) {
+    const bool separator = c == '\\' || c == '/';
+    if (separator && shown.size() > 1 && shown.back() == kSeparator) continue;
+    shown += separator ? kSeparator : c;
+  }
+  return shown;
+}
+
 std::filesystem::path HostFilePath(std::string_view systemPath) {
   const std::string host = HostPath(systemPath);
   return std::filesystem::path(std::u8string(host.begin(), host.end()));

@@ -15,6 +15,10 @@ namespace strohvik {
 std::string HostPath(std::string_view systemPath);
 // "/" becomes "\".
 std::string SystemPath(std::string_view hostPath);
+// A path as the player reads it where the program runs: with "/" on Linux, with "\" on
+// Windows, one separator where several stand together. For windows and status texts
+// only; what is stored keeps its form.
+std::string ShownPath(std::string_view systemPath);
 
 // The path for the standard library's file functions and for the system's own calls
 // (c_str() is the wide form on Windows). Made from the UTF-8 bytes, never from the

@@ -90,11 +90,12 @@ SettingsDialogView OpenSettingsFromMenu(const std::string& workingDirectory,
   return OpenDialog(kFolderPromptText, FoldersOf(values));
 }
 
-SettingsDialogView PressSettingsOk(const std::string& workingDirectory,
-                                   const SettingsValues& values, const FolderTexts& fieldTexts,
-                                   SettingsDialogState& state) {
-  if (state.mode == kDialogModeVersion) return SaveSettingsFromValues(workingDirectory, values);
-  return SaveSettingsFromFields(workingDirectory, fieldTexts, state);
+SettingsDialogView PressSettingsOk(const std::string& workingDirectory, SettingsValues& values,
+                                   const FolderTexts& fieldTexts, SettingsDialogState& state) {
+  SettingsDialogView view = state.mode == kDialogModeVersion ? SaveSettingsFromValues(workingDirectory, values)
+                                                             : SaveSettingsFromFields(workingDirectory, fieldTexts, state);
+  if (!view.open) values = LoadSettings(workingDirectory);
+  return view;
 }
 
 SettingsDialogView SaveSettingsFromValues(const std::string& workingDirectory,

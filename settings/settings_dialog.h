@@ -54,10 +54,11 @@ SettingsDialogView OpenSettingsFromMenu(const std::string& workingDirectory,
 // field texts. Either save tests the folders it would write: a folder that does not
 // exist, or is not set, marks its field light red and nothing is written; a file that
 // cannot be written keeps the dialog open with a message and the old file unchanged.
-// Neither changes the values in memory.
-SettingsDialogView PressSettingsOk(const std::string& workingDirectory,
-                                   const SettingsValues& values, const FolderTexts& fieldTexts,
-                                   SettingsDialogState& state);
+// A file written is read again into the values, so the folders saved are the folders
+// used from then on, as after a restart.
+SettingsDialogView PressSettingsOk(const std::string& workingDirectory, SettingsValues& values,
+                                   const FolderTexts& fieldTexts, SettingsDialogState& state);
+// Neither save changes the values in memory.
 SettingsDialogView SaveSettingsFromValues(const std::string& workingDirectory,
                                           const SettingsValues& values);
 // A failed save from the fields sets the mode to "NEW".

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fake_search_path.h"
+#include "gui/input_simulation.h"
 #include "platform/stream.h"
 #include "shell_fixture.h"
 
@@ -71,12 +72,11 @@ class FileCommands : public ShellFixture {
 
 TEST_F(FileCommands, InstallCopiesTheModIntoTheModsFolderAndKeepsItLoaded) {
   Write("downloads/tractor.zip", "archive");
-  Write("mods/tractor.zip", "an older copy");
   Load("downloads/tractor.zip");
   Press("SmartButton27");
   EXPECT_TRUE(G("ChildWindow4_c5").Shown());
   EXPECT_EQ(G("TextField9_c10").GetText(), "tractor.zip");
-  EXPECT_EQ(G("TextField16").GetText(), Sys("mods") + "\\");
+  EXPECT_EQ(G("Label16_c17").GetText(), "M\xC3\xB6" "chtest du diesen Mod wirklich Installieren ?");
   EXPECT_TRUE(HasPicture("PlainPanel15_c16"));
 
   testing::internal::CaptureStdout();
@@ -88,6 +88,64 @@ TEST_F(FileCommands, InstallCopiesTheModIntoTheModsFolderAndKeepsItLoaded) {
   EXPECT_TRUE(G("Window1").Enabled());
   EXPECT_TRUE(Loaded());
   EXPECT_EQ(Status(), "Keine Fehler.");
+}
+
+// An install over another mod of the same name says so first, and the mod it replaces
+// goes whole into the backup folder, a second one beside the first.
+TEST_F(FileCommands, InstallOverADifferentModKeepsTheReplacedOneInTheBackupFolder) {
+  Write("mods/tractor.zip", "version 1");
+  for (const char* version : {"version 2", "version 3"}) {
+    Write("downloads/tractor.zip", version);
+    Load("downloads/tractor.zip");
+    Press("SmartButton27");
+    EXPECT_EQ(G("Label16_c17").GetText(), "Anderen Mod dieses Namens ersetzen (ins Backup) ?");
+    Press("SmartButton43");
+    EXPECT_EQ(Read("mods/tractor.zip"), version);
+  }
+  EXPECT_EQ(Read("Backup/Ersetzt/tractor.zip"), "version 1");
+  EXPECT_EQ(Read("Backup/Ersetzt/tractor_2.zip"), "version 2");
+  EXPECT_EQ(Status(), "Installiert; der bisherige Mod liegt jetzt in " +
+                          (folder_ / "Backup/Ersetzt/tractor_2.zip").string() + ".");
+
+  App().state.settings.backupFolder = "0";
+  Write("downloads/tractor.zip", "version 4");
+  Press("SmartButton27");
+  Press("SmartButton43");
+  EXPECT_EQ(Read("mods/tractor.zip"), "version 3") << "without a backup folder nothing is replaced";
+  EXPECT_NE(Status().find("Ohne Backup Ordner"), std::string::npos) << Status();
+}
+
+TEST_F(FileCommands, InstallOfTheSameModAgainLeavesItAndSaysSo) {
+  Write("mods/tractor.zip", "archive");
+  Write("downloads/tractor.zip", "archive");
+  Load("downloads/tractor.zip");
+  Press("SmartButton27");
+  EXPECT_EQ(G("Label16_c17").GetText(), "Dieser Mod ist schon genau so installiert.");
+  Press("SmartButton43");
+  EXPECT_EQ(Status(), "Der Mod ist schon genau so installiert: " + (folder_ / "mods/tractor.zip").string() +
+                          "; nichts ge\xC3\xA4ndert.");
+  EXPECT_FALSE(Exists("Backup/Ersetzt"));
+  EXPECT_FALSE(G("ChildWindow4_c5").Shown());
+}
+
+// Paths the player reads are written as the system writes them, "/" here; what is
+// stored keeps its "\\".
+TEST_F(FileCommands, PathsShownToThePlayerAreInTheSystemsForm) {
+  const std::string mods = (folder_ / "mods").string();
+  Write("mods/tractor.zip", "the only copy");
+  Load("mods/tractor.zip");
+  Press("SmartButton27");
+  EXPECT_EQ(G("TextField16").GetText(), mods + "/");
+  Press("SmartButton43");
+  EXPECT_EQ(Status(), "Der Mod liegt bereits im Mods Ordner: " + mods + "/tractor.zip");
+  EXPECT_EQ(App().state.settings.modsFolder, Sys("mods") + "\\");
+
+  Press("SmartButton28");
+  EXPECT_EQ(G("TextField15").GetText(), mods + "/");
+  Press("SmartButton38");
+  SimulateMenuChoice(G("Window1#ModLoeschen"));
+  shell_->HandlePending();
+  EXPECT_EQ(G("TextField15").GetText(), mods + "/") << "the menu's window alike";
 }
 
 TEST_F(FileCommands, InstallOfAModFromTheModsFolderOrWithoutModsFolderChangesNothingAndSaysWhy) {
@@ -114,7 +172,6 @@ TEST_F(FileCommands, DeleteRemovesTheLoadedArchiveAndEmptiesThePage) {
   Press("SmartButton28");
   EXPECT_TRUE(G("ChildWindow4").Shown());
   EXPECT_EQ(G("TextField9").GetText(), "tractor.zip");
-  EXPECT_EQ(G("TextField15").GetText(), Sys("mods") + "\\");
   EXPECT_TRUE(HasPicture("PlainPanel15"));
 
   Press("SmartButton37");
@@ -307,11 +364,37 @@ TEST_F(Saving, TheMenuItemWithoutCapacityPacksOnlyTheDescription) {
       << "a run that changed nothing is no success: " << Status();
 }
 
-TEST_F(Saving, ARefusedPriceStartsNothing) {
-  G("TextField5").SetText("<b>1</b>");
+// The game reads price and capacity as whole numbers; what it cannot read is refused
+// before anything is written or packed.
+TEST_F(Saving, PriceAndCapacityTakeWholeNumbersOnly) {
+  const struct {
+    const char* price;
+    const char* capacity;
+    const char* refused;  // the value named in the status line
+  } cases[] = {
+      {"199.000 \xE2\x82\xAC", "9000", "Der Preis"}, {"199000", "12,5", "Die Kapazit\xC3\xA4t"},
+      {"1 000", "9000", "Der Preis"}, {"-5", "9000", "Der Preis"}, {"", "9000", "Der Preis"},
+      {"<b>1</b>", "9000", "Der Preis"}, {"1000", "9e3", "Die Kapazit\xC3\xA4t"},
+      {"1234567890", "9000", "Der Preis"},
+  };
+  const std::string archive = Read("mods/tractor.zip");
+  G("TextField6").SetText("4000");  // as the load shows the vehicle's capacity
+  shell_->AfterEvent(nullptr);
+  for (const auto& c : cases) {
+    SimulateTyping(G("TextField5"), c.price);
+    SimulateTyping(G("TextField6"), c.capacity);
+    ASSERT_EQ(G("TextField5").GetText(), c.price);
+    Press("SmartButton34");
+    EXPECT_EQ(Status(), std::string("Fehler: ") + c.refused +
+                            " muss eine ganze Zahl sein, nur Ziffern wie 199000; nichts gespeichert.") << c.price;
+    EXPECT_TRUE(driver_->startedProcesses.empty()) << c.price;
+    EXPECT_TRUE(fs::is_empty(folder_ / "Data_Temp")) << c.price;
+    EXPECT_EQ(Read("mods/tractor.zip"), archive) << c.price;
+  }
+  SimulateTyping(G("TextField5"), "199000");
+  SimulateTyping(G("TextField6"), "9000");
   Press("SmartButton34");
-  EXPECT_TRUE(driver_->startedProcesses.empty());
-  EXPECT_NE(Status().find("Der Preis darf keine"), std::string::npos) << Status();
+  EXPECT_EQ(driver_->startedProcesses.size(), 1u) << "whole numbers are packed: " << Status();
 }
 
 TEST_F(FileCommands, TheGameRunsThroughWineAndItsEndEndsTheProgram) {

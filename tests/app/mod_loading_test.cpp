@@ -206,31 +206,68 @@ TEST_F(ModLoading, AModWithoutStorePictureOrVehicleShowsThePlaceholders) {
   EXPECT_TRUE(driver_->startedProcesses.empty());
 }
 
-TEST_F(ModLoading, CancellingAfterALoadEmptiesTheFieldsButKeepsMultiplayerAndFillTypes) {
-  LoadThroughMenu(MakeMod("BigTractor.zip", NormalEntries("store.png", modtest::PngBytes())));
-  // The load alone: the menu goes on to list the (now empty) mod path's folder, which
-  // reports that no folder is set.
-  LoadMod(App(), "");
-  shell_->AfterEvent(nullptr);
-  for (const char* field : {"TextField1", "TextField2", "TextField3", "TextField4", "TextField5", "TextField6",
-                            "TextField7", "Label44"}) {
-    EXPECT_EQ(G(field).GetText(), "") << field;
-  }
-  EXPECT_EQ(G("Label41").GetText(), kNoDescription);
-  EXPECT_EQ(G("Label22").GetText(), "Multiplayer : JA");
+// A player who opens the requester and changes their mind keeps what they were looking at.
+TEST_F(ModLoading, ACancelledRequesterKeepsTheLoadedModAndItsPage) {
+  const std::string path = MakeMod("BigTractor.zip", NormalEntries("store.png", modtest::PngBytes()));
+  LoadThroughButton(path);
+  G("TextField5").SetText("50000");  // an edit not saved yet
+  constexpr const char* kPage[] = {"TextField1", "TextField2", "TextField3", "TextField4", "TextField5",
+                                   "TextField6", "TextField7", "Label44",    "Label22",    "Label41"};
+  std::vector<std::string> before;
+  for (const char* gadget : kPage) before.push_back(G(gadget).GetText());
+  const std::vector<std::string> tree = {G("TreeView3").ChildNodes(nullptr).at(0)->Text()};
+  const std::vector<std::string> copies = TempFiles();
+
+  Press("SmartButton25");  // no answer: the player cancels
+  ASSERT_EQ(driver_->requests.size(), 2u);
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(G(kPage[i]).GetText(), before[i]) << kPage[i];
   EXPECT_THAT(FillTypes(), ElementsAre("Weizen", "Hafer", "Hafer"));
-  EXPECT_EQ(PanelDifferenceFrom(kEmptyPicture), 0);
-  EXPECT_EQ(App().state.mod.modPath, "");
-  EXPECT_FALSE(G("SmartButton28").Enabled());
-  EXPECT_THAT(TempFiles(), IsEmpty()) << "the earlier mod's copies are gone";
+  EXPECT_EQ(PanelDifferenceFrom(Sys("LS_2011_Data_Temp/store.png")), 0);
+  EXPECT_EQ(App().state.mod.modPath, path);
+  EXPECT_EQ(App().state.mod.vehicleFileName, "vehicles/tractor.xml");
+  EXPECT_TRUE(G("SmartButton28").Enabled()) << "the mod is still loaded";
+  EXPECT_EQ(G("TreeView3").ChildNodes(nullptr).at(0)->Text(), tree[0]);
+  EXPECT_EQ(TempFiles(), copies) << "the copies a save needs are still there";
 }
 
-TEST_F(ModLoading, AnArchiveThatIsNoZipGivesTheMissingDescriptionMessage) {
-  Write("Mods/fake.zip", "no zip at all");
-  LoadThroughMenu(Sys("Mods/fake.zip"));
-  EXPECT_EQ(G("Label41").GetText(), kNoDescription);
-  EXPECT_EQ(G("TextField7").GetText(), "");
-  EXPECT_EQ(App().state.mod.modPath, Sys("Mods/fake.zip")) << "the chosen path stays";
+// The game writes sugar beet as "sugarBeet"; older mods write "sugarbeet".
+TEST_F(ModLoading, SugarBeetIsNamedOnceHoweverTheVehicleFileWritesIt) {
+  Entries entries = NormalEntries("store.png", modtest::PngBytes());
+  entries[2].second = modtest::VehicleFile("8000", "150", "wheat sugarBeet");
+  LoadThroughButton(MakeMod("Ruebe.zip", entries));
+  EXPECT_THAT(FillTypes(), ElementsAre("Weizen", "Zuckerr\xC3\xBC" "ben"));
+  entries[2].second = modtest::VehicleFile("8000", "150", "sugarBeet sugarbeet SUGARBEET sugarBeet");
+  LoadThroughButton(MakeMod("Ruebe2.zip", entries));
+  EXPECT_THAT(FillTypes(), ElementsAre("Zuckerr\xC3\xBC" "ben"));
+}
+
+// A file the zip reader refuses is read as the folder check reads it, and the player is
+// told what helps.
+TEST_F(ModLoading, AnArchiveCutShortEmptyOrOfAnotherKindSaysWhatHelps) {
+  MakeMod("whole.zip", {{"modDesc.xml", modtest::ModDescription("")}});
+  const std::string whole = Read("Mods/whole.zip");
+  const std::string download = "Das Archiv ist unvollst\xC3\xA4ndig: Meist ist der Download abgebrochen. Bitte den Mod neu "
+                               "herunterladen.";
+  const std::string onlyZip = " Das Spiel liest nur ZIP-Archive: Bitte entpacken und als ZIP packen.";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string status;
+  } cases[] = {
+      {"cut.zip", whole.substr(0, whole.size() / 2), download},
+      {"empty.zip", "", download},
+      {"text.zip", "no zip at all", "Die Datei ist kein ZIP-Archiv." + onlyZip},
+      {"rar.zip", std::string("Rar!\x1a\x07\x01\x00", 8), "Die Datei ist ein RAR-Archiv." + onlyZip},
+  };
+  for (const auto& c : cases) {
+    Write(std::string("Mods/") + c.name, c.bytes);
+    LoadThroughButton(Sys(std::string("Mods/") + c.name));
+    EXPECT_EQ(G("Label41").GetText(), c.status) << c.name;
+    EXPECT_EQ(G("TextField7").GetText(), "") << c.name;
+    EXPECT_EQ(App().state.mod.modPath, Sys(std::string("Mods/") + c.name)) << "the chosen path stays";
+  }
+  LoadThroughButton(MakeMod("nodesc.zip", {{"readme.txt", "hi"}}));
+  EXPECT_EQ(G("Label41").GetText(), kNoDescription) << "a whole archive without description keeps the advice";
 }
 
 TEST_F(ModLoading, ShowingTheModsFolderEmptiesThePage) {

@@ -1,12 +1,17 @@
 // The settings dialog, the folder tree and the category trees, through the real windows.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
+#include "gui/input_simulation.h"
 #include "mods/folder_listing.h"
+#include "platform/process.h"
 #include "settings/settings_dialog.h"
 #include "shell_fixture.h"
 
@@ -87,6 +92,28 @@ TEST_F(SettingsFirstStart, AsksForTheFoldersAndWritesTheFileFromTheFields) {
   EXPECT_EQ(Read("Strohvik-ini.xml"), SettingsText("1.7.0"));
 }
 
+// A new player types the three folders and saves: the mods folder lists at once, and the
+// game found in the game folder lights "LS 2011 Starten", without a restart.
+TEST_F(SettingsFirstStart, FoldersTypedAndSavedCountAtOnce) {
+  Write("Spiel/FarmingSimulator2011.exe", "MZ");
+  Write("mods/Traktor.zip", "");
+  fs::create_directories(folder_ / "Backup");
+  shell_->HandlePending();
+  ASSERT_TRUE(G("ChildWindow6").Shown());
+  const std::pair<const char*, const char*> typed[] = {{"TextField11", "Spiel"}, {"TextField12", "mods"}, {"TextField13", "Backup"}};
+  for (const auto& [field, folder] : typed) SimulateTyping(G(field), HostPath(Sys(folder)) + "/");
+  EXPECT_EQ(G("TextField12").GetText(), HostPath(Sys("mods")) + "/");
+  EXPECT_FALSE(G("SmartButton30").Enabled());
+
+  Press("SmartButton39");
+  ASSERT_FALSE(G("ChildWindow6").Shown()) << G("TextArea1").GetText();
+  EXPECT_TRUE(G("SmartButton30").Enabled()) << "the game folder saved is the one used";
+  Press("SmartButton33");
+  EXPECT_EQ(Texts("TreeView3"), std::vector<std::string>{"Traktor.zip"});
+  EXPECT_NE(G("Label41").GetText(), kFolderNotSetStatus);
+  EXPECT_EQ(App().state.settings.settingsVersion, "1.7.0");
+}
+
 TEST_F(SettingsFirstStart, AFileThatCannotBeWrittenKeepsTheDialogOpenWithAMessage) {
   fs::create_directory(folder_ / "Strohvik-ini.xml");  // in the way of the file
   shell_->HandlePending();
@@ -116,6 +143,7 @@ TEST_F(SettingsWindow, AnotherVersionWarnsAndOkRewritesTheSameFoldersWithThisVer
   EXPECT_FALSE(G("ChildWindow6").Shown());
   EXPECT_TRUE(G("Window1").Enabled());
   EXPECT_EQ(Read("Strohvik-ini.xml"), SettingsText("1.7.0"));
+  EXPECT_EQ(App().state.settings.settingsVersion, "1.7.0") << "the file written is the file read";
 }
 
 TEST_F(SettingsWindow, TheSameVersionOpensNothingAndKeepsTheFoldersRead) {
@@ -147,7 +175,7 @@ TEST_F(SettingsWindow, FieldsThatNameNoFolderTurnLightRedUntilTheyDo) {
   ExpectFieldColours(kWhite, kWhite, kWhite);
   EXPECT_NE(Read("Strohvik-ini.xml").find("<ModsOrdner ModsOrdner=\"" + Sys("Neu") + "\\\" />"),
             std::string::npos);
-  EXPECT_EQ(App().state.settings.modsFolder, Sys("mods") + "\\") << "typed folders count after the next start";
+  EXPECT_EQ(App().state.settings.modsFolder, Sys("Neu") + "\\") << "the folders saved count at once";
 }
 
 TEST_F(SettingsWindow, AFolderWithUmlautsKeepsItsBytesThroughTheFieldsAndLists) {
@@ -213,14 +241,15 @@ TEST_F(SettingsWindow, ADoubleClickOnAnArchiveLoadsItFromTheTreeFolder) {
   EXPECT_TRUE(G("SmartButton28").Enabled()) << "a loaded mod enables the mod commands";
 }
 
-TEST_F(SettingsWindow, ACancelledLoadKeepsTheTreeAndTheLoadersMessage) {
+TEST_F(SettingsWindow, ACancelledLoadKeepsTheTreeAndTheStatusLine) {
   Write("mods/a.zip", "");
   shell_->HandlePending();
   Press("SmartButton33");
+  const std::string status = G("Label41").GetText();
   Press("SmartButton25");  // no answer: the user cancels
   EXPECT_EQ(Texts("TreeView3"), std::vector<std::string>{"a.zip"});
   EXPECT_EQ(App().state.treeFolder, Sys("mods") + "\\");
-  EXPECT_EQ(G("Label41").GetText(), "Keine modDesc.xml gefunden Bitte erst entpacken. Oder Anderen Mod W\xC3\xA4hlen.");
+  EXPECT_EQ(G("Label41").GetText(), status);
 }
 
 TEST_F(SettingsWindow, TheBackupFolderShowsTheCategoriesAndASubcategoryListsItsArchives) {
@@ -250,6 +279,66 @@ TEST_F(SettingsWindow, TheBackupFolderShowsTheCategoriesAndASubcategoryListsItsA
   G("TreeView3").SelectNode(G("TreeView3").ChildNodes(G("TreeView3").ChildNodes(nullptr)[0])[0]);
   Send(kEventGadgetAction, "TreeView3");
   EXPECT_EQ(Texts("TreeView3"), (std::vector<std::string>{"A", "B"})) << "an unset backup folder opens nothing";
+}
+
+// The working folder as ./run.sh prepares it: a player's own category list stays.
+class ShippedCategories : public SettingsWindow {
+ protected:
+  void PrepareWorkingFolder() {
+    const ProcessResult run = RunProcess(
+        {"/bin/bash", STROHVIK_SOURCE_DIR "/scripts/prepare-work-folder.sh", folder_.string(), STROHVIK_BUILD_DIR},
+        Sys(""));
+    ASSERT_TRUE(run.started && run.exitCode == 0);
+  }
+  std::string Shipped() const {
+    std::ifstream in(STROHVIK_SOURCE_DIR "/data/Kategorien.xml", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  TTreeNode& Node(const std::string& tree, const std::string& heading, const std::string& text) {
+    for (TTreeNode* category : G(tree).ChildNodes(nullptr)) {
+      if (category->Text() != heading) continue;
+      for (TTreeNode* node : G(tree).ChildNodes(category)) {
+        if (node->Text() == text) return *node;
+      }
+    }
+    throw std::logic_error("no node " + text);
+  }
+};
+
+TEST_F(ShippedCategories, AFreshWorkingFolderGetsThemAndADoubleClickBacksTheModUp) {
+  ASSERT_FALSE(fs::exists(folder_ / "Kategorien.xml"));
+  PrepareWorkingFolder();
+  EXPECT_EQ(Read("Kategorien.xml"), Shipped());
+  MakeMod("mods/Traktor.zip");
+  shell_->HandlePending();
+
+  Press("SmartButton33");
+  SimulateNodeDoubleClick(G("TreeView3"), *G("TreeView3").ChildNodes(nullptr).at(0));
+  shell_->HandlePending();
+  ASSERT_EQ(G("TextField1").GetText(), "Hofmann");
+  Press("SmartButton26");
+  ASSERT_TRUE(G("ChildWindow13").Shown());
+  ASSERT_EQ(Texts("TreeView4"), (std::vector<std::string>{"Traktoren", "Anh\xC3\xA4nger", "Erntemaschinen",
+                                                          "Ger\xC3\xA4te", "Karten", "Geb\xC3\xA4ude", "Fahrzeuge",
+                                                          "Sonstiges"}));
+  EXPECT_EQ(Texts("TreeView4", G("TreeView4").ChildNodes(nullptr)[1]).at(0), "2.Kipper");
+
+  SimulateNodeDoubleClick(G("TreeView4"), Node("TreeView4", "Traktoren", "1.Gro\xC3\x9F" "e Traktoren"));
+  shell_->HandlePending();
+  EXPECT_FALSE(G("ChildWindow13").Shown());
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "Backup" / "Traktoren" / "Gro\xC3\x9F" "e Traktoren" / "Traktor.zip"));
+  EXPECT_TRUE(fs::exists(folder_ / "mods" / "Traktor.zip")) << "a backup, not a move";
+}
+
+TEST_F(ShippedCategories, APlayersOwnListIsNeverReplaced) {
+  WriteCategories();
+  const std::string own = Read("Kategorien.xml");
+  PrepareWorkingFolder();
+  PrepareWorkingFolder();
+  EXPECT_EQ(Read("Kategorien.xml"), own);
+  shell_->HandlePending();
+  Press("SmartButton32");
+  EXPECT_EQ(Texts("TreeView3"), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(SettingsWindow, TheBackupWindowShowsTheSameCategories) {

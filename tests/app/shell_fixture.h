@@ -32,7 +32,7 @@ class ShellFixture : public ::testing::Test {
     folder_ = mkdtemp(pattern);
     std::filesystem::current_path(folder_);
     if (withSettingsFile_) WriteSettingsFile("1.7.0");
-    gui_ = std::make_unique<TGui>(driver_);
+    gui_ = std::make_unique<TGui>(SystemDriver());
     shell_ = std::make_unique<TShell>(*gui_);
   }
 
@@ -80,6 +80,9 @@ class ShellFixture : public ::testing::Test {
     for (const char* folder : {"Spiel", "mods", "Backup"}) std::filesystem::create_directories(folder_ / folder);
     Write("Strohvik-ini.xml", SettingsText(version));
   }
+
+  // The scripted driver; a test of the desktop's own requesters hands the desktop's.
+  virtual std::shared_ptr<TSystemDriver> SystemDriver() { return driver_; }
 
   TGadget& G(const std::string& name) { return gui_->Get(name); }
   TAppContext& App() { return shell_->App(); }

@@ -270,15 +270,15 @@ TEST_F(Shell, TheSettingsCloseBoxReactivatesTheMainWindowAndSavesNothing) {
   EXPECT_FALSE(G("ChildWindow6").Shown());
 }
 
-TEST_F(Shell, TheDeleteWindowShowsTheFolderInTheFormOfItsOpener) {
+TEST_F(Shell, TheDeleteWindowShowsTheFolderAsTheSystemWritesPathsWhateverItsOpener) {
   App().state.mod.modPath = "C:\\Spiele/mods\\Traktor.zip";
   shell_->AfterEvent(nullptr);
   Press("SmartButton28");
   EXPECT_EQ(G("TextField9").GetText(), "Traktor.zip");
-  EXPECT_EQ(G("TextField15").GetText(), "C:\\Spiele\\mods\\");
+  EXPECT_EQ(G("TextField15").GetText(), "C:/Spiele/mods/");
   Press("SmartButton38");
   Send(kEventMenuAction, "Window1#ModLoeschen");
-  EXPECT_EQ(G("TextField15").GetText(), "C:/Spiele/mods\\");
+  EXPECT_EQ(G("TextField15").GetText(), "C:/Spiele/mods/");
 }
 
 struct ExitCase {

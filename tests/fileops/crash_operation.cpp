@@ -28,10 +28,12 @@ int Run(const WorkingFolders& folders, const std::string& operation, const std::
     const LoadedMod mod{JoinPath(settings.modsFolder, "tractor.zip"), "JA", "0", "0"};
     status = SaveModChanges(folders, mod, price, "", *SystemProcessRunner()).status;
   } else if (operation == "install") {
-    status = InstallLoadedMod(JoinPath(folders.workingDirectory, "downloads\\tractor.zip"), settings.modsFolder).status;
+    status = InstallLoadedMod(JoinPath(folders.workingDirectory, "downloads\\tractor.zip"), settings.modsFolder,
+                              settings.backupFolder)
+                 .status;
   }
   std::printf("%s\n", status.c_str());
-  return status.empty() || status == "Keine Fehler." ? 0 : 1;
+  return status.starts_with("Fehler") ? 1 : 0;
 }
 
 }  // namespace

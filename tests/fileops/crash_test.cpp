@@ -52,6 +52,7 @@ class CrashTest : public FileOpsTest {
     LinkArchiver();
     fs::create_directories(Host("mods"));
     Write("Strohvik-ini.xml", "<Einstellungen>\r\n\t<ModsOrdner ModsOrdner=\"" + Sys("mods") +
+                                  "\\\" />\r\n\t<ModsBackup ModsBackup=\"" + Sys("Backup") +
                                   "\\\" />\r\n</Einstellungen>\r\n");
     horn_ = Noise(12 << 20);
   }
@@ -186,8 +187,18 @@ TEST_F(CrashTest, AKilledInstallLeavesTheInstalledModWholeAndTheNextStartNothing
   int price = 0;
   const Figures figures = KillAtSpreadPoints(
       [this](int) { return std::vector<std::string>{folders_.workingDirectory, "install"}; },
-      [this](int) { fs::copy_file(Host("older.zip"), Host("mods/tractor.zip"), fs::copy_options::overwrite_existing); },
-      [this, &price](int) { return WholeWithOneOf("mods\\tractor.zip", {1, 2}, price); });
+      [this](int) {
+        // Each run keeps the replaced mod anew, so that a kill can fall into that copy too.
+        fs::remove_all(Host("Backup/Ersetzt"));
+        fs::copy_file(Host("older.zip"), Host("mods/tractor.zip"), fs::copy_options::overwrite_existing);
+      },
+      [this, &price](int) {
+        // The replaced mod is kept in the backup folder before the install replaces it.
+        int kept = 0;
+        const bool keptWhole =
+            !Exists("Backup/Ersetzt/tractor.zip") || WholeWithOneOf("Backup\\Ersetzt\\tractor.zip", {1}, kept);
+        return WholeWithOneOf("mods\\tractor.zip", {1, 2}, price) && keptWhole;
+      });
   Report("install", figures);
   EXPECT_EQ(figures.modsWhole, figures.runs);
   EXPECT_GT(figures.killedWhileRunning, kKillPoints / 2);

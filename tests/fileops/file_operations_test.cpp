@@ -9,24 +9,30 @@ namespace {
 
 using FileOperationsTest = FileOpsTest;
 
-TEST_F(FileOperationsTest, InstallReplacesAnOlderCopyThroughAVerifiedTemporary) {
+TEST_F(FileOperationsTest, InstallReplacesAnOlderCopyThroughAVerifiedTemporaryAndKeepsIt) {
   for (const std::string mods : {"mods\\", "mods"}) {
     Write("downloads/tractor.zip", "new archive");
     Write("mods/tractor.zip", "old");
-    const auto outcome = InstallLoadedMod(Sys("downloads\\tractor.zip"), Sys(mods));
+    const auto outcome = InstallLoadedMod(Sys("downloads\\tractor.zip"), Sys(mods), Sys("Backup"));
     EXPECT_EQ(Read("mods/tractor.zip"), "new archive") << mods;
     EXPECT_EQ(Listing("mods"), std::vector<std::string>{"tractor.zip"}) << "no temporary left behind";
+    EXPECT_EQ(Listing("Backup/Ersetzt"), std::vector<std::string>{"tractor.zip"}) << "the same old copy is kept once";
+    EXPECT_EQ(Read("Backup/Ersetzt/tractor.zip"), "old");
     EXPECT_EQ(outcome.traceLines, std::vector<std::string>{Sys("mods\\tractor.zip")});
     EXPECT_EQ(outcome.windowToHide, "ChildWindow4_c5");
-    EXPECT_EQ(outcome.status, "") << "success leaves the status line alone";
+    EXPECT_EQ(outcome.status, "Installiert; der bisherige Mod liegt jetzt in " +
+                                  Host("Backup/Ersetzt/tractor.zip").string() + ".");
     EXPECT_FALSE(outcome.resetDisplay);
   }
+  Write("downloads/new.zip", "archive");
+  EXPECT_EQ(InstallLoadedMod(Sys("downloads\\new.zip"), Sys("mods"), Sys("Backup")).status, "")
+      << "a plain install leaves the status line alone";
 }
 
 TEST_F(FileOperationsTest, InstallOfAModLoadedFromTheModsFolderIsSkippedUntouched) {
   Write("mods/tractor.zip", "the only copy");
   for (const std::string& modPath : {Sys("mods\\tractor.zip"), Sys("mods\\.\\tractor.zip")}) {
-    const auto outcome = InstallLoadedMod(modPath, Sys("mods\\"));
+    const auto outcome = InstallLoadedMod(modPath, Sys("mods\\"), Sys("Backup"));
     EXPECT_EQ(Read("mods/tractor.zip"), "the only copy");
     EXPECT_NE(outcome.status.find("bereits im Mods Ordner"), std::string::npos) << outcome.status;
   }
@@ -35,21 +41,26 @@ TEST_F(FileOperationsTest, InstallOfAModLoadedFromTheModsFolderIsSkippedUntouche
 
 TEST_F(FileOperationsTest, FailedInstallKeepsEverythingAndSaysSo) {
   Write("downloads/tractor.zip", "archive");
-  auto outcome = InstallLoadedMod(Sys("downloads\\tractor.zip"), Sys("missing\\mods\\"));
+  auto outcome = InstallLoadedMod(Sys("downloads\\tractor.zip"), Sys("missing\\mods\\"), Sys("Backup"));
   EXPECT_EQ(outcome.status.rfind("Fehler: Installieren nach", 0), 0u) << outcome.status;
   EXPECT_FALSE(Exists("missing"));
   EXPECT_EQ(Read("downloads/tractor.zip"), "archive");
 
-  outcome = InstallLoadedMod(Sys("downloads\\gone.zip"), Sys("downloads\\"));
+  outcome = InstallLoadedMod(Sys("downloads\\gone.zip"), Sys("downloads\\"), Sys("Backup"));
   EXPECT_NE(outcome.status.find("nicht gefunden"), std::string::npos) << outcome.status;
 
   // The copy cannot be written beside the target (its name grows too long for the file
-  // system): the installed older copy stays whole.
+  // system): nothing arrives in the mods folder, and an installed older copy stays whole.
   const std::string longName = std::string(240, 't') + ".zip";
   Write("downloads/" + longName, "archive");
-  Write("mods/" + longName, "older copy");
-  outcome = InstallLoadedMod(Sys("downloads\\" + longName), Sys("mods\\"));
+  std::filesystem::create_directories(Host("mods"));
+  outcome = InstallLoadedMod(Sys("downloads\\" + longName), Sys("mods\\"), Sys("Backup"));
   EXPECT_EQ(outcome.status.rfind("Fehler: Installieren nach", 0), 0u) << outcome.status;
+  EXPECT_TRUE(Listing("mods").empty());
+
+  Write("mods/" + longName, "older copy");
+  outcome = InstallLoadedMod(Sys("downloads\\" + longName), Sys("mods\\"), Sys("Backup"));
+  EXPECT_EQ(outcome.status.rfind("Fehler:", 0), 0u) << outcome.status;
   EXPECT_EQ(Read("mods/" + longName), "older copy");
   EXPECT_EQ(Listing("mods"), std::vector<std::string>{longName});
 }
@@ -57,7 +68,7 @@ TEST_F(FileOperationsTest, FailedInstallKeepsEverythingAndSaysSo) {
 TEST_F(FileOperationsTest, UnsetFoldersAreRefusedBeforeAnythingIsCopied) {
   Write("downloads/tractor.zip", "archive");
   for (const std::string unset : {"", "0", "0\\", "\\", "/"}) {
-    const auto install = InstallLoadedMod(Sys("downloads\\tractor.zip"), unset);
+    const auto install = InstallLoadedMod(Sys("downloads\\tractor.zip"), unset, Sys("Backup"));
     EXPECT_NE(install.status.find("Kein Mods Ordner"), std::string::npos) << unset;
     EXPECT_TRUE(install.traceLines.empty());
 
@@ -98,15 +109,15 @@ TEST_F(FileOperationsTest, ConfirmationWindowsShowNamesFoldersAndThePicture) {
 
   const auto byButton = ShowDeleteWindow(true, folders_, modPath, "pictures/store.png");
   EXPECT_EQ(byButton.fileName, "tractor.zip");
-  EXPECT_EQ(byButton.folder, "C:\\Spiele\\mods\\");
+  EXPECT_EQ(byButton.folder, "C:/Spiele/mods/") << "as the system writes paths";
   EXPECT_EQ(byButton.storePicture, Sys("LS_2011_Data_Temp\\store.png"));
 
   const auto byMenu = ShowDeleteWindow(false, folders_, modPath, "pictures/store.png");
-  EXPECT_EQ(byMenu.folder, "C:/Spiele/mods\\");
+  EXPECT_EQ(byMenu.folder, "C:/Spiele/mods/");
   EXPECT_FALSE(byMenu.storePicture.has_value()) << "the menu form leaves the picture as it was";
 
-  EXPECT_EQ(ShowInstallWindow(true, folders_, modPath, "D:\\mods\\", "0").folder, "D:\\mods\\");
-  EXPECT_EQ(ShowInstallWindow(false, folders_, modPath, "D:\\mods\\", "0").folder, "D:\\mods\\\\");
+  EXPECT_EQ(ShowInstallWindow(true, folders_, modPath, "D:\\mods\\", "0").folder, "D:/mods/");
+  EXPECT_EQ(ShowInstallWindow(false, folders_, modPath, "D:\\mods\\", "0").folder, "D:/mods/");
   EXPECT_EQ(ShowInstallWindow(true, folders_, modPath, "D:\\mods\\", "0").storePicture, "");
 
   const auto backup = ShowBackupWindow(folders_, modPath, "Traktor", "missing.png");

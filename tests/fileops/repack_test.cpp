@@ -147,8 +147,8 @@ TEST_F(RepackTest, RefusedSavesLeaveTheArchiveAndTheWorkFolderAlone) {
     std::string statusPart;
   };
   const std::vector<Case> cases = {
-      {"price with markup", "<b>1</b>", "9000", nullptr, "Der Preis darf keine"},
-      {"capacity with a quote", "1", "9\"000", nullptr, "Die Kapazität darf keine"},
+      {"price with markup", "<b>1</b>", "9000", nullptr, "Der Preis muss eine ganze Zahl"},
+      {"capacity with a quote", "1", "9\"000", nullptr, "Die Kapazität muss eine ganze Zahl"},
       {"no description copy", "1", "",
        [](RepackTest& t) { DeleteFile(t.Sys("LS_2011_Data_Temp\\modDesc.xml")); }, kCouldNotOpen},
       {"no vehicle copy", "1", "9000",

@@ -100,20 +100,25 @@ TEST_F(ModReadingTest, MultiplayerFalseSaysNein) {
   EXPECT_EQ(Load(archive).multiplayer, "Multiplayer : NEIN");
 }
 
-// Whatever stands in the way of the description, the page shows the missing-description
-// text and the empty picture, and keeps the multiplayer label and the fill-type tree.
+// Whatever stands in the way of the description, the page says what, shows the empty
+// picture, and keeps the multiplayer label and the fill-type tree. A file the zip reader
+// refuses is read as the folder check reads it.
 TEST_F(ModReadingTest, NoReadableArchiveGivesTheMissingDescriptionPage) {
   WriteFile("garbage.zip", std::string(10000, '\x50'));
   NormalMod();
   const std::string truncated = ReadFile(Host("Mods/BigTractor.zip"));
   WriteFile("truncated.zip", truncated.substr(0, truncated.size() / 2));
-  const std::vector<std::string> archives{
-      "", Sys("missing.zip"), Sys("garbage.zip"), Sys("truncated.zip"),
-      MakeArchive("nested.zip", {{"MyMod/modDesc.xml", ModDescription(kStoreItem)}}),
-      MakeArchive("zipinzip.zip", {{"BigTractor.zip", truncated}})};
-  for (const auto& archive : archives) {
+  const std::string missing = "Keine modDesc.xml gefunden Bitte erst entpacken. Oder Anderen Mod Wählen.";
+  const std::vector<std::pair<std::string, std::string>> archives{
+      {"", missing},
+      {Sys("missing.zip"), missing},
+      {Sys("garbage.zip"), "Die Datei ist kein ZIP-Archiv. Das Spiel liest nur ZIP-Archive: Bitte entpacken und als ZIP packen."},
+      {Sys("truncated.zip"), "Das Archiv ist unvollständig: Meist ist der Download abgebrochen. Bitte den Mod neu herunterladen."},
+      {MakeArchive("nested.zip", {{"MyMod/modDesc.xml", ModDescription(kStoreItem)}}), missing},
+      {MakeArchive("zipinzip.zip", {{"BigTractor.zip", truncated}}), missing}};
+  for (const auto& [archive, status] : archives) {
     const ModPage page = Load(archive);
-    EXPECT_EQ(page.status, "Keine modDesc.xml gefunden Bitte erst entpacken. Oder Anderen Mod Wählen.") << archive;
+    EXPECT_EQ(page.status, status) << archive;
     EXPECT_EQ(page.picture, "incbin::Images\\bg-image-MB.png");
     for (const auto* field : {&page.author, &page.title, &page.version, &page.description, &page.price,
                               &page.capacity, &page.fileName, &page.fuelCapacity}) {

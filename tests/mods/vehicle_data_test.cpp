@@ -21,7 +21,8 @@ struct FillTypeCase {
 TEST(GermanFillTypeNames, FollowTheTableOrderAndItsOverlappingKeys) {
   const FillTypeCase cases[] = {
       {"rape barley wheat", {"Weizen", "Gerste", "Raps"}},
-      {"sugarBeet", {}},
+      {"sugarBeet", {"Zuckerrüben"}},
+      {"sugarBeet sugarbeet", {"Zuckerrüben"}},
       {"sugarbeet potato", {"Kartoffel", "Zuckerrüben"}},
       {"oats", {"Hafer", "Hafer"}},
       {"drygrass", {"Gras", "trockenes Gras"}},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host_path.h"
+
 namespace strohvik {
 namespace {
 
@@ -40,6 +42,15 @@ TEST(Paths, JoinPutsExactlyOneBackslashBetween) {
   EXPECT_EQ(JoinPath("\\", "tmp"), "\\tmp") << "the root keeps its separator";
   EXPECT_EQ(JoinPath("/", "tmp"), "\\tmp");
 }
+
+#ifndef _WIN32
+TEST(Paths, ShownAsTheSystemWritesThemWithOneSeparatorBetweenNames) {
+  EXPECT_EQ(ShownPath("C:\\Spiele/mods\\Traktor.zip"), "C:/Spiele/mods/Traktor.zip");
+  EXPECT_EQ(ShownPath("/home/bauer/mods/\\"), "/home/bauer/mods/") << "a folder typed with its separator";
+  EXPECT_EQ(ShownPath("\\\\server\\mods\\"), "//server/mods/") << "a network path keeps its start";
+  EXPECT_EQ(ShownPath(""), "");
+}
+#endif
 
 }  // namespace
 }  // namespace strohvik

@@ -51,6 +51,8 @@ TEST_F(SettingsDialogTest, FirstStartShowsTheFirstStartTextAndKeepsTheEmptyMode)
   const auto saved = PressSettingsOk(workingDirectory_, values_, {game_ + "\\", mods_ + "\\", backup_ + "\\"}, state_);
   EXPECT_FALSE(saved.open);
   EXPECT_EQ(LoadSettings(workingDirectory_).modsFolder, mods_ + "\\");
+  EXPECT_EQ(values_.modsFolder, mods_ + "\\") << "the folders saved are the folders used from now on";
+  EXPECT_EQ(values_.settingsVersion, kProgramVersion);
 }
 
 TEST_F(SettingsDialogTest, OtherVersionShowsAchtungAndOkRewritesWithThisVersion) {

@@ -1,8 +1,8 @@
 #include "tools/inspect/archive_check.h"
 
-#include <fstream>
 #include <memory>
 
+#include "mods/refused_archive.h"
 #include "platform/host_path.h"
 #include "tools/inspect/archive_contents.h"
 #include "tools/inspect/archive_name.h"
@@ -11,32 +11,10 @@
 namespace strohvik {
 namespace {
 
-constexpr char kOnlyZip[] = " Das Spiel liest nur ZIP-Archive: Bitte entpacken und als ZIP packen.";
-
-// A zip archive without its end, or an empty file, is what a download that stopped
-// early leaves.
-bool StoppedDownload(const std::string& start) { return start.empty() || start.starts_with("PK\x03\x04"); }
-
-// What the first bytes of a file the zip reader refused show; the kind of archive tells
-// the player what to unpack it with.
-Problem RefusedFileProblem(const std::string& start) {
-  if (StoppedDownload(start)) {
-    return {"damaged", "Das Archiv ist unvollständig: Meist ist der Download abgebrochen. Bitte den Mod neu "
-                       "herunterladen."};
-  }
-  std::string kind = "Die Datei ist kein ZIP-Archiv.";
-  if (start == std::string("Rar!\x1a\x07", 6)) kind = "Die Datei ist ein RAR-Archiv.";
-  if (start == std::string("7z\xbc\xaf\x27\x1c", 6)) kind = "Die Datei ist ein 7z-Archiv.";
-  return {"not-zip", kind + kOnlyZip};
-}
-
 Problems UnopenedProblems(const std::string& file) {
-  std::ifstream stream(HostFilePath(file), std::ios::binary);
-  if (!stream) return {{"unreadable", "Die Datei lässt sich nicht öffnen. Bitte die Zugriffsrechte prüfen."}};
-  std::string start(6, '\0');
-  stream.read(start.data(), static_cast<std::streamsize>(start.size()));
-  start.resize(static_cast<size_t>(stream.gcount()));
-  return {RefusedFileProblem(start)};
+  const auto refusal = WhyNoZipArchive(SystemPath(file));
+  if (!refusal) return {{"unreadable", "Die Datei lässt sich nicht öffnen. Bitte die Zugriffsrechte prüfen."}};
+  return {{refusal->code, refusal->text}};
 }
 
 Problems ReadingProblems(const ModEnvironment& environment, const InspectionRecord& record, bool verify) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "mods/refused_archive.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
 #include "tools/inspect/archive_check.h"
@@ -67,8 +68,7 @@ InspectionRecord ForeignRecord(const std::string& file) {
   InspectionRecord record;
   record.file = file;
   if (IsFolder(SystemPath(file))) {
-    record.problems = Problems{{"not-zip", "Das ist ein Ordner, kein ZIP-Archiv. Das Spiel liest nur ZIP-Archive: "
-                                           "Bitte den Inhalt des Ordners als ZIP packen."}};
+    record.problems = Problems{{"not-zip", kFolderIsNoZip}};
   } else {
     record.problems = Problems{{"foreign-file", "Die Datei ist kein Mod-Archiv (.zip) und gehört nicht in den "
                                                 "Mods-Ordner. Bitte verschieben oder löschen."}};

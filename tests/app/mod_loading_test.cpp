@@ -56,8 +56,7 @@ class ModLoading : public ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     driver_->runProcesses = true;
-    fs::create_directories(folder_ / "Tools");
-    fs::create_symlink(DDS_CONVERTER_PATH, folder_ / "Tools" / "ddsConverter.exe");
+    LinkTool("ddsConverter.exe", DDS_CONVERTER_PATH);
     shell_->HandlePending();
   }
 

@@ -25,9 +25,8 @@ class RealModWindow : public ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     driver_->runProcesses = true;
-    fs::create_directories(folder_ / "Tools");
-    fs::create_symlink(DDS_CONVERTER_PATH, folder_ / "Tools" / "ddsConverter.exe");
-    fs::create_symlink("/usr/bin/7z", folder_ / "Tools" / "7z.exe");
+    LinkTool("ddsConverter.exe", DDS_CONVERTER_PATH);
+    LinkTool("7z.exe", "/usr/bin/7z");
     shell_->HandlePending();
   }
 

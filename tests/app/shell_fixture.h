@@ -57,6 +57,11 @@ class ShellFixture : public ::testing::Test {
     std::ifstream in(folder_ / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // A program of the working folder's Tools, as a player has it there.
+  void LinkTool(const std::string& name, const std::filesystem::path& program) const {
+    std::filesystem::create_directories(folder_ / "Tools");
+    std::filesystem::create_symlink(program, folder_ / "Tools" / name);
+  }
   // A zip archive below the test folder, written with our zip writer; its system path.
   std::string WriteArchive(const std::string& relative, const modtest::Entries& entries) const {
     std::filesystem::create_directories((folder_ / relative).parent_path());

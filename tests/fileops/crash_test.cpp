@@ -28,13 +28,6 @@ std::string Description(int price) {
   return "<modDesc>\n\t<price>" + std::to_string(price) + "</price>\n</modDesc>\n";
 }
 
-std::string Noise(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t state = 7;
-  for (char& c : bytes) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
-  return bytes;
-}
-
 struct Figures {
   int runs = 0;
   int killedWhileRunning = 0;
@@ -54,7 +47,7 @@ class CrashTest : public FileOpsTest {
     Write("Strohvik-ini.xml", "<Einstellungen>\r\n\t<ModsOrdner ModsOrdner=\"" + Sys("mods") +
                                   "\\\" />\r\n\t<ModsBackup ModsBackup=\"" + Sys("Backup") +
                                   "\\\" />\r\n</Einstellungen>\r\n");
-    horn_ = Noise(12 << 20);
+    horn_ = Noise(12 << 20, 7);
   }
 
   void MakeTractor(const std::string& relative, int price) const {

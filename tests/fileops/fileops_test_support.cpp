@@ -117,4 +117,11 @@ std::string FileOpsTest::Inspected(const std::string& relative, const std::strin
 
 void FileOpsTest::LinkArchiver() const { fs::create_symlink("/usr/bin/7z", Host("Tools/7z.exe")); }
 
+std::string Noise(size_t size, uint32_t seed) {
+  std::string bytes(size, '\0');
+  uint32_t state = seed;
+  for (char& c : bytes) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
+  return bytes;
+}
+
 }  // namespace strohvik::fileops

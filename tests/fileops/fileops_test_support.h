@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,5 +61,8 @@ class RecordingRunner : public ProcessRunner {
  private:
   ProcessResult result_;
 };
+
+// Bytes that do not compress, the same for the same seed: a mod's sounds and pictures.
+std::string Noise(size_t size, uint32_t seed);
 
 }  // namespace strohvik::fileops

@@ -24,13 +24,6 @@ namespace fs = std::filesystem;
 constexpr const char* kDescription = "<modDesc>\n\t<price>1000</price>\n\t<xmlFilename>tractor.xml</xmlFilename>\n</modDesc>\n";
 constexpr const char* kVehicle = "<vehicle>\n\t<capacity>4000</capacity>\n</vehicle>\n";
 
-std::string Noise(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t state = 99;
-  for (char& c : bytes) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
-  return bytes;
-}
-
 // A small file system of our own over a folder, as full or as read-only as a test
 // needs; it needs the right to mount, which a test run as root has.
 class ScratchMount {
@@ -52,7 +45,7 @@ class RepackFault : public FileOpsTest {
   void SetUp() override {
     FileOpsTest::SetUp();
     fs::create_directories(Host("mods"));
-    MakeMod("mods\\tractor.zip", {{"modDesc.xml", kDescription}, {"tractor.xml", kVehicle}, {"horn.wav", Noise(200000)}},
+    MakeMod("mods\\tractor.zip", {{"modDesc.xml", kDescription}, {"tractor.xml", kVehicle}, {"horn.wav", Noise(200000, 99)}},
             1893456000);
     Write("LS_2011_Data_Temp/modDesc.xml", kDescription);
     Write("LS_2011_Data_Temp/tractor.xml", kVehicle);

@@ -33,24 +33,14 @@ const char* kVehicle =
     "\t</fillable>\n"
     "</vehicle>\n";
 
-std::string Noise(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t state = 12345;
-  for (char& c : bytes) {
-    state = state * 1103515245 + 12345;
-    c = static_cast<char>(state >> 24);
-  }
-  return bytes;
-}
-
 class RepackTest : public FileOpsTest {
  public:
   void SetUp() override {
     FileOpsTest::SetUp();
     MakeLoadedMod({{"modDesc.xml", kDescription},
                    {"vehicles/tractor.xml", kVehicle},
-                   {"store.dds", Noise(3000)},
-                   {"sounds/horn.wav", Noise(200000)}},
+                   {"store.dds", Noise(3000, 12345)},
+                   {"sounds/horn.wav", Noise(200000, 12345)}},
                   "vehicles/tractor.xml");
   }
 
@@ -113,7 +103,7 @@ TEST_F(RepackTest, SavedPriceAndCapacityReachTheArchiveAndNothingElseChanges) {
 
 TEST_F(RepackTest, EntriesStoredInCapitalsAreReplacedNotDuplicated) {
   LinkArchiver();
-  MakeLoadedMod({{"MODDESC.XML", kDescription}, {"TRACTOR.XML", kVehicle}, {"store.dds", Noise(100)}}, "tractor.xml");
+  MakeLoadedMod({{"MODDESC.XML", kDescription}, {"TRACTOR.XML", kVehicle}, {"store.dds", Noise(100, 12345)}}, "tractor.xml");
   const SaveOutcome outcome = Save("2500", "6000");
   EXPECT_EQ(outcome.status, "Keine Fehler.");
   EXPECT_TRUE(outcome.traceLines.empty()) << "a top-level vehicle file keeps its xmlFilename";

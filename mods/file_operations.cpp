@@ -6,6 +6,7 @@
 #include "platform/host_path.h"
 #include "platform/owned_files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "settings/folder_value.h"
 #include "zip/created_folders.h"
 
@@ -88,7 +89,9 @@ std::optional<std::string> FailedKeepingOf(const std::string& installed, const s
 std::string StorePictureCopy(const WorkingFolders& folders, const std::string& storePictureName) {
   if (storePictureName.empty() || storePictureName == "0") return "";
   const std::string copy = JoinPath(folders.Temp(), FilePart(storePictureName));
-  return IsFile(copy) ? copy : "";
+  // No window can show a DDS texture; the page shows the PNG the converter wrote beside it.
+  const std::string shown = AsciiLower(Extension(copy)) == "dds" ? WithoutExtension(copy) + ".png" : copy;
+  return IsFile(shown) ? shown : "";
 }
 
 ConfirmationContent ShowDeleteWindow(bool buttonForm, const WorkingFolders& folders, const std::string& modPath,

@@ -37,8 +37,8 @@ struct ConfirmationContent {
   std::optional<std::string> storePicture;
 };
 
-// The file the store picture panels show: the temp copy of the store picture, or "" when
-// there is none.
+// The file the store picture panels show: the temp copy of the store picture (for a DDS
+// texture, its converted PNG), or "" when there is none.
 std::string StorePictureCopy(const WorkingFolders& folders, const std::string& storePictureName);
 
 // Delete window ChildWindow4. The button form shows the picture; the menu form leaves the

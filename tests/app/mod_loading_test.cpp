@@ -137,6 +137,15 @@ TEST_F(ModLoading, TheButtonLoadsADdsStorePictureConvertedByTheRealConverter) {
   EXPECT_THAT(TempFiles(), ElementsAre("modDesc.xml", "store.dds", "store.png", "tractor.xml"));
 }
 
+TEST_F(ModLoading, TheDeleteWindowShowsTheConvertedDdsStorePicture) {
+  LoadThroughButton(MakeMod("dds.zip", NormalEntries("store.dds", modtest::DdsBytes())));
+  Press("SmartButton28");  // "Mod Löschen"
+  ASSERT_TRUE(G("ChildWindow4").Shown());
+  const PixmapPtr shown = G("PlainPanel15").Pixmap();
+  ASSERT_NE(shown, nullptr) << "a DDS texture itself cannot be shown, its converted copy can";
+  EXPECT_LE(MaxDifference(*shown, *TPixmap::Decode(modtest::PngBytes())), 16);
+}
+
 struct PictureCase {
   const char* name;
   const char* pictureName;  // as the description names it and the archive stores it

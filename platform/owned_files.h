@@ -14,8 +14,9 @@ namespace strohvik {
 std::string OwnedTemporaryName(const std::string& target);
 
 // Deletes the files standing directly in the folder whose mark names a process that has
-// ended. Files of running processes (another instance's, our own) and files without a
-// mark stay; subfolders are not looked into.
+// ended, and the repack and install copies the version before this one left. Files of
+// running processes (another instance's, our own) and other files stay; subfolders are
+// not looked into.
 void RemoveLeftovers(const std::string& folder);
 
 }  // namespace strohvik

@@ -48,6 +48,12 @@ TEST(OwnedFiles, OnlyFilesOfEndedProcessesAreRemoved) {
       "tractor.zip.~strohvik-" + ended + "-0",
       "tractor.zip.~strohvik-" + ended + "-3.tmp",  // the archiver's file beside our copy
       "tractor.zip.~strohvik-" + ended + "-1.~strohvik-" + ended + "-2",
+      // What the version before this one left: its repack copy with the archiver's file,
+      // its install copy, and a copy of that being written.
+      ".strohvik-repack.tractor.zip",
+      ".strohvik-repack.tractor.zip.tmp7",
+      "tractor.zip.~copy",
+      "tractor.zip.~copy.~tmp" + ended + "-0",
   };
   const std::set<std::string> kept = {
       "tractor.zip",
@@ -56,7 +62,9 @@ TEST(OwnedFiles, OnlyFilesOfEndedProcessesAreRemoved) {
       "tractor.zip.~strohvik-" + ended,       // no counter: not a name we make
       "tractor.zip.~strohvik--5-0",
       "tractor.zip.~strohvik-x-0",
-      "tractor.zip.~tmp" + ended + "-0",
+      "tractor.zip.~tmp" + own + "-0",
+      "strohvik-repack.tractor.zip",
+      "tractor.zip.~copy.zip",
   };
   for (const std::string& name : removed) std::ofstream(root / name) << "left";
   for (const std::string& name : kept) std::ofstream(root / name) << "kept";

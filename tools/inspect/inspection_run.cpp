@@ -6,15 +6,15 @@
 #include <iostream>
 #include <vector>
 
+#include "modcheck/archive_check.h"
+#include "modcheck/check_environment.h"
+#include "modcheck/check_summary.h"
+#include "modcheck/parallel_reading.h"
+#include "modcheck/shared_checks.h"
 #include "mods/refused_archive.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
-#include "tools/inspect/archive_check.h"
-#include "tools/inspect/check_summary.h"
-#include "tools/inspect/inspector_environment.h"
-#include "tools/inspect/parallel_reading.h"
 #include "tools/inspect/record_output.h"
-#include "tools/inspect/shared_checks.h"
 #include "tools/inspect/stop_signals.h"
 
 namespace strohvik {
@@ -36,7 +36,7 @@ void ReadArchives(const InspectOptions& options, const std::vector<std::string>&
                   const std::function<void(InspectionRecord)>& sink) {
   const bool progress = archives.size() >= kProgressFrom && isatty(STDERR_FILENO);
   const ReadArchive read = [&options](const std::string& archive) {
-    const ModEnvironment environment = InspectorEnvironment();
+    const ModEnvironment environment = CheckEnvironment();
     InspectionRecord record = InspectArchive(environment, archive);
     if (options.check) record.problems = CheckArchive(environment, record, options.verify);
     return record;
@@ -44,7 +44,7 @@ void ReadArchives(const InspectOptions& options, const std::vector<std::string>&
   ReadInOrder(archives, options.threads, read, [&](InspectionRecord record, size_t done) {
     sink(std::move(record));
     if (progress) ShowProgress(done, archives.size());
-  });
+  }, StopRequested);
 }
 
 // A stopped report stays unfinished, so that nobody takes it for a whole one.

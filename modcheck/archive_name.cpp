@@ -1,4 +1,4 @@
-#include "tools/inspect/archive_name.h"
+#include "modcheck/archive_name.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,12 +1,12 @@
-#include "tools/inspect/archive_check.h"
+#include "modcheck/archive_check.h"
 
 #include <memory>
 
+#include "modcheck/archive_contents.h"
+#include "modcheck/archive_name.h"
+#include "modcheck/description_check.h"
 #include "mods/refused_archive.h"
 #include "platform/host_path.h"
-#include "tools/inspect/archive_contents.h"
-#include "tools/inspect/archive_name.h"
-#include "tools/inspect/description_check.h"
 
 namespace strohvik {
 namespace {

@@ -2,8 +2,8 @@
 // The problems one archive has on its own: whether the game can read it at all, whether
 // its description is where the game looks for it, and what the mod page showed missing.
 
-#include "tools/inspect/inspection_record.h"
-#include "tools/inspect/problem.h"
+#include "modcheck/inspection_record.h"
+#include "modcheck/problem.h"
 
 namespace strohvik {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tools/inspect/inspection_record.h"
+#include "modcheck/inspection_record.h"
 
 namespace strohvik {
 

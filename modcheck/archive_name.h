@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/inspect/problem.h"
+#include "modcheck/problem.h"
 
 namespace strohvik {
 

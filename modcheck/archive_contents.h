@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "tools/inspect/problem.h"
+#include "modcheck/problem.h"
 #include "zip/zip_reader.h"
 
 namespace strohvik {

@@ -1,14 +1,14 @@
-#include "tools/inspect/shared_checks.h"
+#include "modcheck/shared_checks.h"
 
 #include <map>
 #include <utility>
 
+#include "modcheck/archive_name.h"
+#include "modcheck/file_compare.h"
 #include "mods/mod_texts.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
 #include "platform/paths.h"
-#include "tools/inspect/archive_name.h"
-#include "tools/inspect/file_compare.h"
 
 namespace strohvik {
 namespace {

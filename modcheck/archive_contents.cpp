@@ -1,4 +1,4 @@
-#include "tools/inspect/archive_contents.h"
+#include "modcheck/archive_contents.h"
 
 #include <string>
 #include <string_view>

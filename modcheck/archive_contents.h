@@ -9,7 +9,8 @@
 
 namespace strohvik {
 
-// "mod-pack", "nested" or "no-moddesc" when the archive has no modDesc.xml at its top.
+// "mod-pack", "nested" or "no-moddesc" when the archive has no modDesc.xml at its top;
+// a pack suggests all its inner archives, a nested mod its modDesc.xml's entry.
 Problems ContentProblems(const ZipReader& reader);
 // "damaged" when an entry fails its CRC or size check; reads every entry to its end.
 std::optional<Problem> DamageProblem(ZipReader& reader);

@@ -109,11 +109,14 @@ void FindSameMods(std::vector<InspectionRecord>& records, const std::vector<size
   }
 }
 
-const std::map<CopyOriginal, std::string> kOriginalWords = {
-    {CopyOriginal::Absent, "liegt nicht im selben Ordner."},
-    {CopyOriginal::Equal, "liegt daneben und ist gleich: Diese Datei kann gelöscht werden."},
-    {CopyOriginal::Different, "liegt daneben, ist aber verschieden: Bitte nur die neuere behalten."},
-};
+std::string OriginalInWords(CopyOriginal state) {
+  static const std::map<CopyOriginal, std::string> kWords = {
+      {CopyOriginal::Absent, "liegt nicht im selben Ordner."},
+      {CopyOriginal::Equal, "liegt daneben und ist gleich: Diese Datei kann gelöscht werden."},
+      {CopyOriginal::Different, "liegt daneben, ist aber verschieden: Bitte nur die neuere behalten."},
+  };
+  return kWords.at(state);
+}
 
 void FindCopies(std::vector<InspectionRecord>& records) {
   for (InspectionRecord& record : records) {
@@ -125,7 +128,7 @@ void FindCopies(std::vector<InspectionRecord>& records) {
                                                                                     : CopyOriginal::Different;
     Add(record, "probable-copy",
         "Der Name sieht nach einer Kopie oder einem zweiten Download aus. Das Original „" + *original + "“ " +
-            kOriginalWords.at(state),
+            OriginalInWords(state),
         {.original = *original, .originalState = state});
   }
 }

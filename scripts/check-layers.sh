@@ -10,6 +10,7 @@ levels=(
   "xml zip texture"
   "settings"
   "mods"
+  "modcheck"
   "gui"
   "smartbutton"
   "app tools"

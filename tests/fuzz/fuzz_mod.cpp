@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "modcheck/check_environment.h"
+#include "modcheck/inspection_record.h"
 #include "mods/folder_clearing.h"
 #include "mods/mod_reading.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
 #include "platform/scratch_folder.h"
-#include "tools/inspect/inspection_record.h"
-#include "tools/inspect/inspector_environment.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ClearTempFolder(window.folders);
   LoadedMod mod;
   ReadMod(window.environment, mod, SystemPath(window.archive));
-  InspectArchive(InspectorEnvironment(), window.archive);
+  InspectArchive(CheckEnvironment(), window.archive);
   DeleteFile(window.archive);
   if (ListFolder(window.scratch.HostPath()) != window.names) std::abort();
   return 0;

@@ -25,7 +25,8 @@ plant app/shell.cpp "smartbutton/smart_button.h"
 plant smartbutton/smart_button.h "gui/gui.h"
 plant mods/mod_reading.cpp "texture/dds_header.h"
 plant mods/mod_reading.cpp "mods/mod_page.h"
-plant tools/inspect/main.cpp "mods/mod_reading.h"
+plant tools/inspect/main.cpp "modcheck/archive_check.h"
+plant modcheck/archive_check.cpp "mods/mod_reading.h"
 plant tests/app/shell_test.cpp "app/shell.h"
 plant gui/gui.cpp "Qt/qwidget.h"
 expect pass "includes that go down"
@@ -36,6 +37,10 @@ expect fail "an include from the folder above" 'smartbutton/smart_button.h:2: sm
 rm -rf "$tree"/*
 plant mods/archive_extraction.cpp "tools/dds_converter/dds_header.h"
 expect fail "a library that includes from a program's folder" '#include "tools/dds_converter/dds_header.h"'
+
+rm -rf "$tree"/*
+plant mods/mod_reading.cpp "modcheck/problem.h"
+expect fail "the mods library that includes from the check above it" 'mods/ includes from modcheck/'
 
 rm -rf "$tree"/*
 plant zip/zip_reader.cpp "xml/xml_file.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Small file, zip and PNG helpers of the converter and inspector tests.
+// Small file, zip and PNG helpers of the converter, inspector and check tests.
 
 #include <filesystem>
 #include <map>

@@ -6,15 +6,13 @@
 #include <iostream>
 #include <vector>
 
-#include "mods/refused_archive.h"
-#include "platform/file_system.h"
-#include "platform/host_path.h"
-#include "tools/inspect/archive_check.h"
-#include "tools/inspect/check_summary.h"
-#include "tools/inspect/inspector_environment.h"
-#include "tools/inspect/parallel_reading.h"
+#include "modcheck/archive_check.h"
+#include "modcheck/check_environment.h"
+#include "modcheck/check_summary.h"
+#include "modcheck/foreign_files.h"
+#include "modcheck/parallel_reading.h"
+#include "modcheck/shared_checks.h"
 #include "tools/inspect/record_output.h"
-#include "tools/inspect/shared_checks.h"
 #include "tools/inspect/stop_signals.h"
 
 namespace strohvik {
@@ -36,15 +34,12 @@ void ReadArchives(const InspectOptions& options, const std::vector<std::string>&
                   const std::function<void(InspectionRecord)>& sink) {
   const bool progress = archives.size() >= kProgressFrom && isatty(STDERR_FILENO);
   const ReadArchive read = [&options](const std::string& archive) {
-    const ModEnvironment environment = InspectorEnvironment();
-    InspectionRecord record = InspectArchive(environment, archive);
-    if (options.check) record.problems = CheckArchive(environment, record, options.verify);
-    return record;
+    return options.check ? ReadAndCheckArchive(archive, options.verify) : InspectArchive(CheckEnvironment(), archive);
   };
   ReadInOrder(archives, options.threads, read, [&](InspectionRecord record, size_t done) {
     sink(std::move(record));
     if (progress) ShowProgress(done, archives.size());
-  });
+  }, StopRequested);
 }
 
 // A stopped report stays unfinished, so that nobody takes it for a whole one.
@@ -63,40 +58,15 @@ int InspectOnly(const InspectOptions& options, const ArchiveList& list) {
   return exitCode;
 }
 
-// The game takes a folder named like an archive for one and fails on it.
-InspectionRecord ForeignRecord(const std::string& file) {
-  InspectionRecord record;
-  record.file = file;
-  if (IsFolder(SystemPath(file))) {
-    record.problems = Problems{{"not-zip", kFolderIsNoZip}};
-  } else {
-    record.problems = Problems{{"foreign-file", "Die Datei ist kein Mod-Archiv (.zip) und gehört nicht in den "
-                                                "Mods-Ordner. Bitte verschieben oder löschen."}};
-  }
-  return record;
-}
-
-// The archives' records with those of the other files where the listing had them. A
-// stopped run reports only the archives read.
-std::vector<InspectionRecord> InListingOrder(std::vector<InspectionRecord> archives,
-                                             const std::vector<ForeignFile>& foreign) {
-  if (StopRequested()) return archives;
-  std::vector<InspectionRecord> records;
-  auto next = foreign.begin();
-  for (size_t index = 0; index <= archives.size(); ++index) {
-    for (; next != foreign.end() && next->archivesBefore == index; ++next) records.push_back(ForeignRecord(next->path));
-    if (index < archives.size()) records.push_back(std::move(archives[index]));
-  }
-  return records;
-}
-
 // Problems shared by several archives show only once all are read, so the check holds
 // the records, which is a few kilobytes per mod, until the end.
 int InspectAndCheck(const InspectOptions& options, const ArchiveList& list) {
   std::vector<InspectionRecord> archives;
   ReadArchives(options, list.archives, [&](InspectionRecord record) { archives.push_back(std::move(record)); });
   CheckArchivesTogether(archives);
-  const std::vector<InspectionRecord> records = InListingOrder(std::move(archives), list.foreign);
+  // A stopped run reports only the archives read.
+  const std::vector<InspectionRecord> records =
+      StopRequested() ? std::move(archives) : InListingOrder(std::move(archives), list.foreign);
   const auto writer = WriterFor(options);
   int exitCode = kAllRead;
   for (const InspectionRecord& record : records) {

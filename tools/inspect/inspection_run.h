@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/inspect/archive_list.h"
+#include "modcheck/archive_list.h"
 
 namespace strohvik {
 

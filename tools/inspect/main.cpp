@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "modcheck/archive_list.h"
 #include "platform/running_program.h"
-#include "tools/inspect/archive_list.h"
 #include "tools/inspect/inspection_run.h"
 #include "tools/inspect/stop_signals.h"
 

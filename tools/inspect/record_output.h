@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <memory>
 
-#include "tools/inspect/inspection_record.h"
+#include "modcheck/inspection_record.h"
 
 namespace strohvik {
 

@@ -1,13 +1,14 @@
 #pragma once
-// One line of the batch inspector's report: what loading the archive would put on the
-// mod page, read by the same functions the window uses.
+// What the check knows of one archive, and one line of the inspector's report: what
+// loading the archive would put on the mod page, read by the same functions the window
+// uses.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "modcheck/problem.h"
 #include "mods/mod_environment.h"
-#include "tools/inspect/problem.h"
 
 namespace strohvik {
 

@@ -1,4 +1,4 @@
-#include "tools/inspect/file_compare.h"
+#include "modcheck/file_compare.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tools/inspect/description_check.h"
+#include "modcheck/description_check.h"
 
 #include <map>
 #include <optional>

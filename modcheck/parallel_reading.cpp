@@ -1,4 +1,4 @@
-#include "tools/inspect/parallel_reading.h"
+#include "modcheck/parallel_reading.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,8 +6,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-
-#include "tools/inspect/stop_signals.h"
 
 namespace strohvik {
 namespace {
@@ -43,21 +41,22 @@ class OrderedResults {
 };
 
 void Work(const std::vector<std::string>& archives, std::atomic<size_t>& next, const ReadArchive& read,
-          OrderedResults& results) {
-  for (size_t index = next++; index < archives.size() && !StopRequested(); index = next++)
+          const StopAsked& stopped, OrderedResults& results) {
+  for (size_t index = next++; index < archives.size() && !stopped(); index = next++)
     results.Put(index, read(archives[index]));
   results.WorkerDone();
 }
 
 }  // namespace
 
-void ReadInOrder(const std::vector<std::string>& archives, int threads, const ReadArchive& read, const TakeRecord& take) {
+void ReadInOrder(const std::vector<std::string>& archives, int threads, const ReadArchive& read, const TakeRecord& take,
+                 const StopAsked& stopped) {
   const int workers = std::clamp<int>(threads, 1, static_cast<int>(std::max<size_t>(archives.size(), 1)));
   OrderedResults results(archives.size());
   std::atomic<size_t> next{0};
   std::vector<std::jthread> pool;
   for (int worker = 0; worker < workers; ++worker)
-    pool.emplace_back([&] { Work(archives, next, read, results); });
+    pool.emplace_back([&] { Work(archives, next, read, stopped, results); });
   for (size_t index = 0; index < archives.size(); ++index) {
     std::optional<InspectionRecord> record = results.Take(index, workers);
     if (!record) break;

@@ -1,7 +1,8 @@
-#include "tools/inspect/archive_contents.h"
+#include "modcheck/archive_contents.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -13,8 +14,8 @@ constexpr std::string_view kDescriptionName = "modDesc.xml";
 
 struct Contents {
   bool topDescription = false;
-  std::string nestedDescription;  // the first one found in a folder
-  std::string innerArchive;       // the first zip archive found inside
+  std::string nestedDescription;           // the first one found in a folder
+  std::vector<std::string> innerArchives;  // the zip archives found inside
 };
 
 Contents ContentsOf(const ZipReader& reader) {
@@ -27,8 +28,8 @@ Contents ContentsOf(const ZipReader& reader) {
       contents.topDescription = true;
     } else if (EqualsIgnoringAsciiCase(FilePart(name), kDescriptionName) && contents.nestedDescription.empty()) {
       contents.nestedDescription = name;
-    } else if (EndsWithIgnoringAsciiCase(name, ".zip") && contents.innerArchive.empty()) {
-      contents.innerArchive = name;
+    } else if (EndsWithIgnoringAsciiCase(name, ".zip")) {
+      contents.innerArchives.push_back(name);
     }
   }
   return contents;
@@ -39,13 +40,17 @@ Contents ContentsOf(const ZipReader& reader) {
 Problems ContentProblems(const ZipReader& reader) {
   const Contents contents = ContentsOf(reader);
   if (contents.topDescription) return {};
-  if (!contents.innerArchive.empty()) {
-    return {{"mod-pack", "Das ist ein Mod-Paket mit weiteren ZIP-Archiven (z. B. „" + contents.innerArchive +
-                             "“). Bitte erst entpacken und die einzelnen Mods in den Mods-Ordner legen."}};
+  if (!contents.innerArchives.empty()) {
+    return {{"mod-pack",
+             "Das ist ein Mod-Paket mit weiteren ZIP-Archiven (z. B. „" + contents.innerArchives.front() +
+                 "“). Bitte erst entpacken und die einzelnen Mods in den Mods-Ordner legen.",
+             {.innerArchives = contents.innerArchives}}};
   }
   if (!contents.nestedDescription.empty()) {
-    return {{"nested", "Die modDesc.xml liegt in einem Unterordner („" + contents.nestedDescription +
-                           "“). Das Spiel sucht sie ganz oben im Archiv: Bitte den Inhalt des Ordners neu packen."}};
+    return {{"nested",
+             "Die modDesc.xml liegt in einem Unterordner („" + contents.nestedDescription +
+                 "“). Das Spiel sucht sie ganz oben im Archiv: Bitte den Inhalt des Ordners neu packen.",
+             {.nestedDescription = contents.nestedDescription}}};
   }
   return {{"no-moddesc", "Das Archiv enthält keine modDesc.xml. Ohne sie ist es kein Mod für das Spiel."}};
 }

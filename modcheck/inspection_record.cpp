@@ -1,4 +1,4 @@
-#include "tools/inspect/inspection_record.h"
+#include "modcheck/inspection_record.h"
 
 #include "mods/loaded_mod.h"
 #include "mods/mod_reading.h"

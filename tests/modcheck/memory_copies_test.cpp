@@ -1,4 +1,4 @@
-// The inspector keeps a reading's copies in memory and judges a texture by its header
+// The check keeps a reading's copies in memory and judges a texture by its header
 // alone. Whatever a mod holds, the page it reads must be the page the window reads with
 // its copies in the temp folder and the real converter.
 
@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
+#include "modcheck/check_environment.h"
 #include "mods/mod_reading.h"
 #include "tests/mods/mod_test_support.h"
 #include "tests/tools/test_files.h"
-#include "tools/inspect/inspector_environment.h"
 
 namespace strohvik {
 namespace {
@@ -62,7 +62,7 @@ std::vector<MemoryCase> Cases() {
 }
 
 // Everything the reading decides, but the picture's place: the window's lies in the temp
-// folder, the inspector's nowhere.
+// folder, the check's nowhere.
 auto Decided(const ModPage& page, const LoadedMod& mod) {
   return std::tuple(page.title, page.author, page.version, page.description, page.price, page.multiplayer,
                     page.capacity, page.fileName, page.fuelCapacity, page.fillTypes, page.status, page.descriptionRead,
@@ -78,8 +78,8 @@ TEST_P(MemoryCopiesRead, GiveThePageTheTempFolderAndTheConverterGive) {
 
   const ModPage window = ReadMod(environment_, mod_, archive);
   LoadedMod inspected;
-  const ModPage inspector = ReadMod(InspectorEnvironment(), inspected, archive);
-  EXPECT_EQ(Decided(inspector, inspected), Decided(window, mod_));
+  const ModPage checked = ReadMod(CheckEnvironment(), inspected, archive);
+  EXPECT_EQ(Decided(checked, inspected), Decided(window, mod_));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mods, MemoryCopiesRead, testing::ValuesIn(Cases()),

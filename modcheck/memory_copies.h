@@ -1,6 +1,6 @@
 #pragma once
-// The inspector's copies, kept in memory: its report says only what they hold, so
-// nothing needs to reach a disk. The texture converter is its own: a texture counts as
+// The check's copies, kept in memory: a check says only what they hold, so nothing
+// needs to reach a disk. The texture converter is its own: a texture counts as
 // converted when its header is accepted, since every block and pixel of an accepted
 // texture decodes to a colour, and decoding could only confirm what the header shows.
 

@@ -4,11 +4,13 @@
 
 #include <vector>
 
-#include "tools/inspect/inspection_record.h"
+#include "modcheck/inspection_record.h"
 
 namespace strohvik {
 
-// Adds to the problems of the records; each record's problems must be there.
+// Adds to the problems of the records; each record's problems must be there. A duplicate
+// and a same mod suggest the other archive, a probable copy its original and whether it
+// is there and equal.
 void CheckArchivesTogether(std::vector<InspectionRecord>& records);
 
 }  // namespace strohvik

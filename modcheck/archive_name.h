@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "tools/inspect/problem.h"
+#include "modcheck/problem.h"
 
 namespace strohvik {
 
 // The file name of a host path, without its folder.
 std::string FileNameOf(const std::string& hostPath);
-// "name-invalid" with the first character in the way and a name that would load.
+// "name-invalid" with the first character in the way and a name that would load, which
+// is its suggestion too.
 std::optional<Problem> NameProblem(const std::string& fileName);
 // The name the file had before it was copied or downloaded again; none when the name
 // bears no such mark.

@@ -1,12 +1,13 @@
-#include "tools/inspect/archive_check.h"
+#include "modcheck/archive_check.h"
 
 #include <memory>
 
+#include "modcheck/archive_contents.h"
+#include "modcheck/archive_name.h"
+#include "modcheck/check_environment.h"
+#include "modcheck/description_check.h"
 #include "mods/refused_archive.h"
 #include "platform/host_path.h"
-#include "tools/inspect/archive_contents.h"
-#include "tools/inspect/archive_name.h"
-#include "tools/inspect/description_check.h"
 
 namespace strohvik {
 namespace {
@@ -35,6 +36,13 @@ Problems CheckArchive(const ModEnvironment& environment, const InspectionRecord&
   if (auto name = NameProblem(FileNameOf(record.file))) problems.push_back(std::move(*name));
   for (Problem& problem : ReadingProblems(environment, record, verify)) problems.push_back(std::move(problem));
   return problems;
+}
+
+InspectionRecord ReadAndCheckArchive(const std::string& file, bool verify) {
+  const ModEnvironment environment = CheckEnvironment();
+  InspectionRecord record = InspectArchive(environment, file);
+  record.problems = CheckArchive(environment, record, verify);
+  return record;
 }
 
 }  // namespace strohvik

@@ -1,4 +1,4 @@
-#include "tools/inspect/archive_name.h"
+#include "modcheck/archive_name.h"
 
 #include <algorithm>
 #include <string_view>
@@ -79,8 +79,11 @@ std::optional<Problem> NameProblem(const std::string& fileName) {
   } else {
     return std::nullopt;
   }
-  return Problem{"name-invalid", why + " Das Spiel lädt nur Mods, deren Name aus Buchstaben (A-Z), Ziffern und „_“ "
-                                       "besteht und nicht mit einer Ziffer beginnt. Vorschlag: " + ValidName(stem)};
+  const std::string loadable = ValidName(stem);
+  return Problem{"name-invalid",
+                 why + " Das Spiel lädt nur Mods, deren Name aus Buchstaben (A-Z), Ziffern und „_“ besteht und nicht "
+                       "mit einer Ziffer beginnt. Vorschlag: " + loadable,
+                 {.loadableName = loadable}};
 }
 
 std::optional<std::string> NameBeforeCopy(const std::string& fileName) {

@@ -1,5 +1,5 @@
 #pragma once
-// The archives named on the inspector's command line.
+// The archives a check reads: files named, and the .zip files of folders named.
 
 #include <optional>
 #include <string>

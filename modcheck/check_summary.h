@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/inspect/inspection_record.h"
+#include "modcheck/inspection_record.h"
 
 namespace strohvik {
 

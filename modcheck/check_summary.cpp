@@ -1,4 +1,4 @@
-#include "tools/inspect/check_summary.h"
+#include "modcheck/check_summary.h"
 
 #include <map>
 

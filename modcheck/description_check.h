@@ -2,9 +2,9 @@
 // The problems of a mod's description as the game reads it: what it leaves out, the
 // store items the game leaves out of its shop, and the files it names in vain.
 
+#include "modcheck/inspection_record.h"
+#include "modcheck/problem.h"
 #include "mods/entry_copies.h"
-#include "tools/inspect/inspection_record.h"
-#include "tools/inspect/problem.h"
 #include "zip/zip_reader.h"
 
 namespace strohvik {

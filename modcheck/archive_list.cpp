@@ -1,4 +1,4 @@
-#include "tools/inspect/archive_list.h"
+#include "modcheck/archive_list.h"
 
 #include "platform/file_system.h"
 #include "platform/host_path.h"

@@ -1,12 +1,12 @@
-#include "tools/inspect/inspector_environment.h"
+#include "modcheck/check_environment.h"
 
 #include <memory>
 
-#include "tools/inspect/memory_copies.h"
+#include "modcheck/memory_copies.h"
 
 namespace strohvik {
 
-ModEnvironment InspectorEnvironment() {
+ModEnvironment CheckEnvironment() {
   ModEnvironment environment;
   environment.archive = std::make_shared<OpenArchive>();
   environment.copies = std::make_shared<MemoryCopies>();

@@ -1,4 +1,4 @@
-#include "tools/inspect/memory_copies.h"
+#include "modcheck/memory_copies.h"
 
 #include <algorithm>
 #include <array>

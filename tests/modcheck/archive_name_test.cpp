@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/inspect/archive_name.h"
+#include "modcheck/archive_name.h"
 
 namespace strohvik {
 namespace {

@@ -1,22 +1,22 @@
-#include "tools/inspect/shared_checks.h"
+#include "modcheck/shared_checks.h"
 
 #include <map>
 #include <utility>
 
+#include "modcheck/archive_name.h"
+#include "modcheck/file_compare.h"
 #include "mods/mod_texts.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
 #include "platform/paths.h"
-#include "tools/inspect/archive_name.h"
-#include "tools/inspect/file_compare.h"
 
 namespace strohvik {
 namespace {
 
 using Group = std::vector<size_t>;
 
-void Add(InspectionRecord& record, std::string code, std::string text) {
-  record.problems->push_back({std::move(code), std::move(text)});
+void Add(InspectionRecord& record, std::string code, std::string text, Suggestion suggestion) {
+  record.problems->push_back({std::move(code), std::move(text), std::move(suggestion)});
 }
 
 std::string Quoted(const InspectionRecord& record) { return "„" + FileNameOf(record.file) + "“"; }
@@ -75,7 +75,8 @@ std::vector<size_t> FindDuplicates(std::vector<InspectionRecord>& records) {
           if (SamePath(records[index], records[other])) continue;
           Add(records[index], "duplicate",
               "Gleicher Inhalt wie " + Quoted(records[other]) +
-                  ": Das Spiel lädt den Mod doppelt. Eine der beiden Dateien kann gelöscht werden.");
+                  ": Das Spiel lädt den Mod doppelt. Eine der beiden Dateien kann gelöscht werden.",
+              {.otherArchive = records[other].file});
         }
       }
     }
@@ -101,10 +102,20 @@ void FindSameMods(std::vector<InspectionRecord>& records, const std::vector<size
         Add(records[index], "same-mod",
             "Derselbe Mod („" + key.first + "“ von " + key.second + ") liegt zweimal vor: " + Quoted(records[index]) +
                 " (" + VersionText(records[index]) + ") und " + Quoted(records[other]) + " (" +
-                VersionText(records[other]) + "). Das Spiel lädt beide: Bitte nur eine behalten.");
+                VersionText(records[other]) + "). Das Spiel lädt beide: Bitte nur eine behalten.",
+            {.otherArchive = records[other].file});
       }
     }
   }
+}
+
+std::string OriginalInWords(CopyOriginal state) {
+  static const std::map<CopyOriginal, std::string> kWords = {
+      {CopyOriginal::Absent, "liegt nicht im selben Ordner."},
+      {CopyOriginal::Equal, "liegt daneben und ist gleich: Diese Datei kann gelöscht werden."},
+      {CopyOriginal::Different, "liegt daneben, ist aber verschieden: Bitte nur die neuere behalten."},
+  };
+  return kWords.at(state);
 }
 
 void FindCopies(std::vector<InspectionRecord>& records) {
@@ -112,15 +123,13 @@ void FindCopies(std::vector<InspectionRecord>& records) {
     const auto original = NameBeforeCopy(FileNameOf(record.file));
     if (!original) continue;
     const std::string originalPath = JoinPath(FolderPart(SystemPath(record.file)), *original);
-    std::string text = "Der Name sieht nach einer Kopie oder einem zweiten Download aus.";
-    if (!IsFile(originalPath)) {
-      text += " Das Original „" + *original + "“ liegt nicht im selben Ordner.";
-    } else if (SameContent(SystemPath(record.file), originalPath)) {
-      text += " Das Original „" + *original + "“ liegt daneben und ist gleich: Diese Datei kann gelöscht werden.";
-    } else {
-      text += " Das Original „" + *original + "“ liegt daneben, ist aber verschieden: Bitte nur die neuere behalten.";
-    }
-    Add(record, "probable-copy", text);
+    const CopyOriginal state = !IsFile(originalPath)                               ? CopyOriginal::Absent
+                               : SameContent(SystemPath(record.file), originalPath) ? CopyOriginal::Equal
+                                                                                    : CopyOriginal::Different;
+    Add(record, "probable-copy",
+        "Der Name sieht nach einer Kopie oder einem zweiten Download aus. Das Original „" + *original + "“ " +
+            OriginalInWords(state),
+        {.original = *original, .originalState = state});
   }
 }
 

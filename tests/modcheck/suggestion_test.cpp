@@ -37,21 +37,27 @@ class Suggestions : public modtest::ModTest {
     fs::create_directories(Host("mods"));
   }
 
-  std::string Path(const std::string& name) const { return (Host("mods") / name).string(); }
+  // The archive's path as the listing of the folder wrote it.
+  std::string Path(const std::string& name) const { return files_.at(name); }
 
   // The whole check of the mods folder, as the inspector runs it: each archive's problems
   // by file name.
-  std::map<std::string, Problems> CheckFolder() const {
+  std::map<std::string, Problems> CheckFolder() {
     const ArchiveList list = ListArchives({Host("mods").string()});
     std::vector<InspectionRecord> archives;
     for (const std::string& archive : list.archives) archives.push_back(ReadAndCheckArchive(archive, false));
     CheckArchivesTogether(archives);
     std::map<std::string, Problems> byName;
     for (InspectionRecord& record : InListingOrder(std::move(archives), list.foreign)) {
-      byName[fs::path(record.file).filename().string()] = std::move(*record.problems);
+      const std::string name = fs::path(record.file).filename().string();
+      files_[name] = record.file;
+      byName[name] = std::move(*record.problems);
     }
     return byName;
   }
+
+ private:
+  std::map<std::string, std::string> files_;
 };
 
 // The suggestion of the problem with this code, failing the test when there is none.

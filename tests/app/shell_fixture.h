@@ -3,7 +3,6 @@
 // driver, for one test.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "gui/gui.h"
 #include "gui/input_simulation.h"
 #include "platform/host_path.h"
+#include "platform/scratch_folder.h"
 #include "tests/mods/mod_test_support.h"
 
 namespace strohvik {
@@ -28,8 +28,8 @@ class ShellFixture : public ::testing::Test {
 
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/strohvik-shell-XXXXXX";
-    folder_ = mkdtemp(pattern);
+    scratch_ = std::make_unique<ScratchFolder>("strohvik-shell");
+    folder_ = scratch_->HostPath();
     std::filesystem::current_path(folder_);
     if (withSettingsFile_) WriteSettingsFile("1.7.0");
     gui_ = std::make_unique<TGui>(SystemDriver());
@@ -40,7 +40,7 @@ class ShellFixture : public ::testing::Test {
     shell_.reset();
     gui_.reset();
     std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
+    scratch_.reset();
   }
 
   // The system's "\" form of a path below the test folder ("" gives the folder itself).
@@ -60,7 +60,10 @@ class ShellFixture : public ::testing::Test {
   // A program of the working folder's Tools, as a player has it there.
   void LinkTool(const std::string& name, const std::filesystem::path& program) const {
     std::filesystem::create_directories(folder_ / "Tools");
-    std::filesystem::create_symlink(program, folder_ / "Tools" / name);
+    // Where links need a privilege (Windows), a copy.
+    std::error_code notLinked;
+    std::filesystem::create_symlink(program, folder_ / "Tools" / name, notLinked);
+    if (notLinked) std::filesystem::copy_file(program, folder_ / "Tools" / name);
   }
   // A zip archive below the test folder, written with our zip writer; its system path.
   std::string WriteArchive(const std::string& relative, const modtest::Entries& entries) const {
@@ -121,6 +124,7 @@ class ShellFixture : public ::testing::Test {
  private:
   bool withSettingsFile_;
   std::filesystem::path previous_;
+  std::unique_ptr<ScratchFolder> scratch_;
 };
 
 }  // namespace strohvik

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/platform/environment_variable.h"
+
 namespace strohvik {
 
 class FakeSearchPath {
@@ -20,11 +22,11 @@ class FakeSearchPath {
       std::ofstream(wine_) << "#!/bin/sh\n";
       std::filesystem::permissions(wine_, std::filesystem::perms::owner_all);
     }
-    ::setenv("PATH", folder.c_str(), 1);
+    testenv::Set("PATH", folder.string());
   }
   ~FakeSearchPath() {
-    if (saved_) ::setenv("PATH", saved_->c_str(), 1);
-    else ::unsetenv("PATH");
+    if (saved_) testenv::Set("PATH", *saved_);
+    else testenv::Unset("PATH");
   }
   FakeSearchPath(const FakeSearchPath&) = delete;
   FakeSearchPath& operator=(const FakeSearchPath&) = delete;

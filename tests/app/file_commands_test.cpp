@@ -1,6 +1,8 @@
 // Install, delete, the two backups, saving and the game start, through the real windows.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include "fake_search_path.h"
 #include "gui/input_simulation.h"
+#include "platform/running_program.h"
 #include "platform/stream.h"
 #include "shell_fixture.h"
 
@@ -270,7 +273,11 @@ const RefusedBackup kRefusedBackups[] = {
      "fehlgeschlagen"},
     {"IntoAReadOnlyFolder",
      [](FileCommands& t) {
+#ifdef _WIN32
+       GTEST_SKIP() << "Windows keeps no one from writing into a read-only folder";
+#else
        if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+#endif
        fs::create_directories(t.folder_ / "Backup/Traktoren/Fendt");
        fs::permissions(t.folder_ / "Backup/Traktoren/Fendt", fs::perms::owner_read | fs::perms::owner_exec);
      },
@@ -321,7 +328,7 @@ class Saving : public FileCommands {
   std::string HostFile(const std::string& relative) const { return (folder_ / relative).string(); }
   // The archiver's copy: beside the mod, with this process's mark and no ".zip" at its end.
   bool CopyBesideTheMod(const std::string& argument) const {
-    return argument.starts_with(HostFile("mods/tractor.zip.~strohvik-") + std::to_string(::getpid()) + "-");
+    return argument.starts_with(HostFile("mods/tractor.zip.~strohvik-") + std::to_string(CurrentProcessId()) + "-");
   }
   std::vector<std::string> List(const std::string& relative) const {
     std::vector<std::string> names;
@@ -397,16 +404,23 @@ TEST_F(Saving, PriceAndCapacityTakeWholeNumbersOnly) {
   EXPECT_EQ(driver_->startedProcesses.size(), 1u) << "whole numbers are packed: " << Status();
 }
 
-TEST_F(FileCommands, TheGameRunsThroughWineAndItsEndEndsTheProgram) {
+TEST_F(FileCommands, TheGameStartsAndItsEndEndsTheProgram) {
   Write("Spiel/FarmingSimulator2011.exe", "MZ");
   const FakeSearchPath path(folder_ / "bin", true);
   shell_->AfterEvent(nullptr);  // the executable enables the button
   SimulatePointerPress(G("SmartButton30"), kMouseLeft, 10, 10);
   EXPECT_EQ(shell_->Run(), 0);
   ASSERT_EQ(driver_->startedProcesses.size(), 1u);
-  EXPECT_EQ(driver_->startedProcesses[0],
-            (std::vector<std::string>{path.Wine(), (folder_ / "Spiel/FarmingSimulator2011.exe").string()}));
+  const std::string game = (folder_ / "Spiel/FarmingSimulator2011.exe").string();
+#ifdef _WIN32
+  EXPECT_EQ(driver_->startedProcesses[0], std::vector<std::string>{game});
+#else
+  EXPECT_EQ(driver_->startedProcesses[0], (std::vector<std::string>{path.Wine(), game}));
+#endif
 }
+
+// Linux alone: the game needs wine there, and its failures are wine's.
+#ifndef _WIN32
 
 struct GameStartFailure {
   const char* name;
@@ -434,6 +448,8 @@ TEST_P(GameStartFailures, AreShownAndTheProgramGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GameStartFailures, testing::ValuesIn(kGameStartFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+#endif
 
 }  // namespace
 }  // namespace strohvik

@@ -83,7 +83,7 @@ class ModLoading : public ShellFixture {
   }
   std::vector<std::string> TempFiles() const {
     std::vector<std::string> names;
-    for (const auto& item : fs::directory_iterator(folder_ / "LS_2011_Data_Temp")) names.push_back(item.path().filename());
+    for (const auto& item : fs::directory_iterator(folder_ / "LS_2011_Data_Temp")) names.push_back(item.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell_fixture.h"
+#include "tests/platform/environment_variable.h"
 #include "tests/settings/test_http_server.h"
 
 namespace strohvik {
@@ -23,9 +24,9 @@ std::string Answer(const std::string& body) { return "HTTP/1.0 200 OK\r\n\r\n" +
 class Online : public ShellFixture {
  protected:
   void StartWith(const std::string& serverValue) {
-    ::setenv("STROHVIK_SERVER", serverValue.c_str(), 1);
+    testenv::Set("STROHVIK_SERVER", serverValue);
     ShellFixture::SetUp();
-    ::unsetenv("STROHVIK_SERVER");
+    testenv::Unset("STROHVIK_SERVER");
     shell_->HandlePending();
   }
   void SetUp() override {}

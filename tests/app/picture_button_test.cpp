@@ -15,6 +15,7 @@
 #include "smartbutton/smart_action.h"
 #include "smartbutton/smart_button.h"
 #include "smartbutton/sound_action.h"
+#include "tests/platform/environment_variable.h"
 
 namespace strohvik {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(PictureButtons, ThePointerTintsTheButtonGreenAndLeavingRestoresItsOwnPict
 }
 
 TEST_F(PictureButtons, APressBrightensTheButtonAndClicks) {
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  testenv::Set("ALSOFT_DRIVERS", "null", false);
   TSmartButton& button = Button("SmartButton33");
   const PixmapPtr own = button.PixMap();
   SimulatePointerPress(G("SmartButton33"), kMouseLeft, 30, 12);

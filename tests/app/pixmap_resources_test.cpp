@@ -8,6 +8,7 @@
 #include "gui/pixmap.h"
 #include "platform/audio.h"
 #include "platform/stream.h"
+#include "tests/platform/environment_variable.h"
 
 namespace strohvik {
 namespace {
@@ -110,7 +111,7 @@ TEST(EmbeddedResources, BothClickSoundsAreTheSameShortWav) {
 TEST(Sound, PlaysToItsEndWhenTheCallerLetsGoAtOnce) {
   // OpenAL Soft's null output plays in real time without a sound card; the device is
   // opened once per process, so a test run in one process may have opened it without.
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  testenv::Set("ALSOFT_DRIVERS", "null", false);
   if (!AudioAvailable()) GTEST_SKIP() << "the audio device was opened without the null output";
   RegisterEmbeddedResources();
   auto click = TSound::Load("incbin::Images\\switch-19.wav");

@@ -1,7 +1,9 @@
 // Start-up, dispatch, the after-event step, the dialogs and the ways out.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <string>
@@ -69,6 +71,8 @@ TEST_F(Shell, StartsWithTheWorkAndTempFolders) {
   EXPECT_TRUE(G("Window1").Enabled());
 }
 
+// Linux alone: the id of a process that has ended comes from fork.
+#ifndef _WIN32
 TEST_F(Shell, TheFirstPassRemovesWhatAKilledRunLeftAndKeepsARunningInstancesFiles) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
@@ -88,6 +92,7 @@ TEST_F(Shell, TheFirstPassRemovesWhatAKilledRunLeftAndKeepsARunningInstancesFile
   for (const std::string& file : left) EXPECT_FALSE(std::filesystem::exists(folder_ / file)) << file;
   EXPECT_EQ(Read("mods/tractor.zip" + running), "being written");
 }
+#endif
 
 // The information window, active over the main window, which it leaves enabled.
 class WithInformationWindow : public ShellFixture {

@@ -12,6 +12,7 @@
 
 #include "button_fixture.h"
 #include "smartbutton/sound_action.h"
+#include "tests/platform/environment_variable.h"
 
 namespace strohvik {
 namespace {
@@ -140,7 +141,7 @@ class SmartButtonSound : public SmartButtonTimer {
   void SetUp() override {
     // OpenAL Soft's null output plays in real time without a sound card; it must be
     // chosen before the device is first opened.
-    setenv("ALSOFT_DRIVERS", "null", 0);
+    testenv::Set("ALSOFT_DRIVERS", "null", false);
     if (!AudioAvailable()) GTEST_SKIP() << "no audio device, not even the null output";
     SmartButtonTimer::SetUp();
     sound_ = Silence();

@@ -1,18 +1,12 @@
 #include "platform/tcp_fetch.h"
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-
-#include <cerrno>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
-#include "platform/posix_descriptor.h"
+#include "platform/tcp_socket.h"
 
 namespace strohvik {
 namespace {
@@ -91,44 +85,40 @@ int MillisecondsLeft(Clock::time_point deadline) {
 }
 
 // Waits for the events on the socket; false at the deadline.
-bool WaitFor(int fd, short events, Clock::time_point deadline) {
+bool WaitFor(NativeSocket socket, short events, Clock::time_point deadline) {
   for (;;) {
-    pollfd watched{fd, events, 0};
-    const int ready = ::poll(&watched, 1, MillisecondsLeft(deadline));
-    if (ready < 0 && errno == EINTR) continue;
+    const int ready = PollSocket(socket, events, MillisecondsLeft(deadline));
     if (ready == 0 && Clock::now() < deadline) continue;
     return ready > 0;
   }
 }
 
-std::unique_ptr<PosixDescriptor> Connect(const addrinfo& address, Clock::time_point deadline) {
-  auto socket = std::make_unique<PosixDescriptor>(
-      ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol));
-  if (socket->Get() < 0) return nullptr;
-  if (::connect(socket->Get(), address.ai_addr, address.ai_addrlen) == 0) return socket;
-  if (errno != EINPROGRESS || !WaitFor(socket->Get(), POLLOUT, deadline)) return nullptr;
-  int error = 0;
-  socklen_t size = sizeof error;
-  if (::getsockopt(socket->Get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) return nullptr;
+std::unique_ptr<TcpSocket> Connect(const addrinfo& address, Clock::time_point deadline) {
+  auto socket = std::make_unique<TcpSocket>(address.ai_family, address.ai_socktype, address.ai_protocol);
+  if (!socket->Valid()) return nullptr;
+  if (::connect(socket->Get(), address.ai_addr, static_cast<socklen_t>(address.ai_addrlen)) == 0) return socket;
+  if (!ConnectionPending() || !WaitFor(socket->Get(), POLLOUT, deadline) || !ConnectionMade(socket->Get())) {
+    return nullptr;
+  }
   return socket;
 }
 
-bool SendAll(int fd, std::string_view bytes, Clock::time_point deadline) {
+bool SendAll(NativeSocket socket, std::string_view bytes, Clock::time_point deadline) {
   while (!bytes.empty()) {
-    if (!WaitFor(fd, POLLOUT, deadline)) return false;
-    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (!WaitFor(socket, POLLOUT, deadline)) return false;
+    const long sent = SendSome(socket, bytes.data(), bytes.size());
+    if (sent < 0 && TryAgainLater()) continue;
     if (sent <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(sent));
   }
   return true;
 }
 
-void ReceiveAll(int fd, Clock::time_point deadline, const EnoughReceived& enough, TcpAnswer& answer) {
+void ReceiveAll(NativeSocket socket, Clock::time_point deadline, const EnoughReceived& enough, TcpAnswer& answer) {
   char chunk[1 << 14];
-  while (WaitFor(fd, POLLIN, deadline)) {
-    const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
-    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+  while (WaitFor(socket, POLLIN, deadline)) {
+    const long got = ReceiveSome(socket, chunk, sizeof chunk);
+    if (got < 0 && TryAgainLater()) continue;
     if (got <= 0) {
       answer.complete = got == 0;
       return;
@@ -146,9 +136,10 @@ void ReceiveAll(int fd, Clock::time_point deadline, const EnoughReceived& enough
 std::optional<TcpAnswer> FetchOverTcp(const std::string& host, int port, std::string_view request,
                                       std::chrono::milliseconds deadline, const EnoughReceived& enough) {
   const Clock::time_point end = Clock::now() + deadline;
+  if (!SocketsReady()) return std::nullopt;
   const Addresses addresses = Resolve(host, port, end);
   for (const addrinfo* address = addresses.get(); address != nullptr; address = address->ai_next) {
-    const std::unique_ptr<PosixDescriptor> socket = Connect(*address, end);
+    const std::unique_ptr<TcpSocket> socket = Connect(*address, end);
     if (!socket) continue;
     TcpAnswer answer;
     if (SendAll(socket->Get(), request, end)) ReceiveAll(socket->Get(), end, enough, answer);

@@ -3,12 +3,23 @@
 // every request it receives and answers each with the given bytes, or holds the
 // connection open without a word, as a hung server does.
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/tcp_socket.h"
+#include "settings/web_server.h"
+
 namespace strohvik {
+
+// A web server's whole answer with the given body.
+inline std::string PlainTextAnswer(const std::string& body) {
+  return "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body;
+}
+inline WebServer Local(int port) { return WebServer{"127.0.0.1", port}; }
 
 class TestHttpServer {
  public:
@@ -28,16 +39,16 @@ class TestHttpServer {
 
  private:
   void Serve();
-  void Handle(int connection);
+  void Handle(std::unique_ptr<TcpSocket> connection);
 
   Behaviour behaviour_;
-  int listener_ = -1;
+  std::unique_ptr<TcpSocket> listener_;
   int port_ = 0;
-  int stopPipe_[2] = {-1, -1};
+  std::atomic<bool> stopping_ = false;
   mutable std::mutex mutex_;
   std::string response_;
   std::vector<std::string> requests_;
-  std::vector<int> heldOpen_;
+  std::vector<std::unique_ptr<TcpSocket>> heldOpen_;
   std::thread thread_;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# scripts/build-windows.sh: cross-builds strohvik-inspect.exe and ddsConverter.exe for
-# 64-bit Windows into build/windows and tests them under Wine:
+# scripts/build-windows.sh: cross-builds Strohvik.exe, strohvik-inspect.exe and
+# ddsConverter.exe for 64-bit Windows into build/windows and tests them under Wine:
 # - installs the MinGW-w64 and Wine packages the machine lacks (debian-packages-windows.txt),
-# - builds the libraries from Debian's source packages, once, into build/windows-deps,
+# - builds the libraries from Debian's source packages, once, into build/windows-deps, and
+#   Qt, once, into a cache folder outside the clone (scripts/windows/build-qt.sh),
 # - builds the programs and the test suites that can run on Windows, and runs the suites
 #   under Wine,
 # - holds the Windows programs to the Linux ones (scripts/windows/compare-with-linux.sh).
@@ -16,16 +17,22 @@ scripts/install-packages.sh debian-packages.txt
 scripts/install-packages.sh debian-packages-windows.txt
 scripts/windows/enable-source-packages.sh
 scripts/windows/build-deps.sh build/windows-deps
+qt=$(scripts/windows/build-qt.sh)
 
 # Wine's own folder, made headless on first use (no display is needed). The build uses it
 # already: the test programs list their tests through Wine.
 export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all
 mkdir -p build/windows
 [ -d "$WINEPREFIX/drive_c" ] || wineboot --init >/dev/null 2>&1
+# The window suites draw offscreen, with Debian's fonts. Wine hands a program no variable
+# whose name starts with QT_, so they are set inside the prefix.
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\dejavu' /f >/dev/null 2>&1
 
 scripts/build.sh build/windows Release -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw-w64-x86_64.cmake" \
-  -DSTROHVIK_WINDOWS_DEPS="$PWD/build/windows-deps/x86_64-w64-mingw32" -DSTROHVIK_GUI=OFF \
-  -DSTROHVIK_TEST_SUITES="xml;zip;texture;mods;modcheck"
+  -DSTROHVIK_WINDOWS_DEPS="$PWD/build/windows-deps/x86_64-w64-mingw32" -DSTROHVIK_WINDOWS_QT="$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DSTROHVIK_TEST_SUITES="xml;zip;texture;mods;modcheck;gui;smartbutton;app"
 
 linux=${STROHVIK_LINUX_BUILD:-build/wlinux}
 if [ -z "${STROHVIK_LINUX_BUILD:-}" ]; then

@@ -49,6 +49,9 @@ PKG_CONFIG_LIBDIR= cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
   { tail -40 "$work/configure.log" >&2; exit 1; }
 cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >/dev/null
+# The licence texts of Qt and of the libraries it bundles, for the release.
+mkdir -p "$prefix/licenses"
+cp -r "$source/LICENSES" "$source/debian/copyright" "$prefix/licenses/"
 touch "$prefix/.complete"
 echo "build-qt: built in $((SECONDS - started)) s" >&2
 rm -rf "$work"

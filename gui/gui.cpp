@@ -40,6 +40,8 @@ void EnsureApplication() {
   new QApplication(argc, argv);
   // One look on every desktop, and the standard font the layout was made for.
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // Where Arial is missing (Wine, a bare Linux), the font made to its measures.
+  QFont::insertSubstitution("Arial", "Liberation Sans");
   QFont standard("Arial");
   standard.setPixelSize(11);
   QApplication::setFont(standard);

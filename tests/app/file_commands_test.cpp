@@ -45,7 +45,7 @@ class FileCommands : public ShellFixture {
     Write("LS_2011_Data_Temp/store.png", picture);
   }
 
-  bool Exists(const std::string& relative) const { return fs::exists(folder_ / relative); }
+  bool Exists(const std::string& relative) const { return fs::exists(At(relative)); }
 
   // The mod as a load from the folder tree leaves it: its folder listed, its store
   // picture copied into the temp folder.
@@ -108,7 +108,7 @@ TEST_F(FileCommands, InstallOverADifferentModKeepsTheReplacedOneInTheBackupFolde
   EXPECT_EQ(Read("Backup/Ersetzt/tractor.zip"), "version 1");
   EXPECT_EQ(Read("Backup/Ersetzt/tractor_2.zip"), "version 2");
   EXPECT_EQ(Status(), "Installiert; der bisherige Mod liegt jetzt in " +
-                          (folder_ / "Backup/Ersetzt/tractor_2.zip").string() + ".");
+                          Host("Backup/Ersetzt/tractor_2.zip") + ".");
 
   App().state.settings.backupFolder = "0";
   Write("downloads/tractor.zip", "version 4");
@@ -125,30 +125,30 @@ TEST_F(FileCommands, InstallOfTheSameModAgainLeavesItAndSaysSo) {
   Press("SmartButton27");
   EXPECT_EQ(G("Label16_c17").GetText(), "Dieser Mod ist schon genau so installiert.");
   Press("SmartButton43");
-  EXPECT_EQ(Status(), "Der Mod ist schon genau so installiert: " + (folder_ / "mods/tractor.zip").string() +
+  EXPECT_EQ(Status(), "Der Mod ist schon genau so installiert: " + Host("mods/tractor.zip") +
                           "; nichts ge\xC3\xA4ndert.");
   EXPECT_FALSE(Exists("Backup/Ersetzt"));
   EXPECT_FALSE(G("ChildWindow4_c5").Shown());
 }
 
-// Paths the player reads are written as the system writes them, "/" here; what is
+// Paths the player reads are written as the system writes them, "/" on Linux; what is
 // stored keeps its "\\".
 TEST_F(FileCommands, PathsShownToThePlayerAreInTheSystemsForm) {
-  const std::string mods = (folder_ / "mods").string();
+  const std::string mods = Host("mods");
   Write("mods/tractor.zip", "the only copy");
   Load("mods/tractor.zip");
   Press("SmartButton27");
-  EXPECT_EQ(G("TextField16").GetText(), mods + "/");
+  EXPECT_EQ(G("TextField16").GetText(), mods + Shown("/"));
   Press("SmartButton43");
-  EXPECT_EQ(Status(), "Der Mod liegt bereits im Mods Ordner: " + mods + "/tractor.zip");
+  EXPECT_EQ(Status(), "Der Mod liegt bereits im Mods Ordner: " + mods + Shown("/tractor.zip"));
   EXPECT_EQ(App().state.settings.modsFolder, Sys("mods") + "\\");
 
   Press("SmartButton28");
-  EXPECT_EQ(G("TextField15").GetText(), mods + "/");
+  EXPECT_EQ(G("TextField15").GetText(), mods + Shown("/"));
   Press("SmartButton38");
   SimulateMenuChoice(G("Window1#ModLoeschen"));
   shell_->HandlePending();
-  EXPECT_EQ(G("TextField15").GetText(), mods + "/") << "the menu's window alike";
+  EXPECT_EQ(G("TextField15").GetText(), mods + Shown("/")) << "the menu's window alike";
 }
 
 TEST_F(FileCommands, InstallOfAModFromTheModsFolderOrWithoutModsFolderChangesNothingAndSaysWhy) {
@@ -325,10 +325,9 @@ class Saving : public FileCommands {
     Load("mods/tractor.zip", "vehicles/tractor.xml");
   }
 
-  std::string HostFile(const std::string& relative) const { return (folder_ / relative).string(); }
   // The archiver's copy: beside the mod, with this process's mark and no ".zip" at its end.
   bool CopyBesideTheMod(const std::string& argument) const {
-    return argument.starts_with(HostFile("mods/tractor.zip.~strohvik-") + std::to_string(CurrentProcessId()) + "-");
+    return argument.starts_with(Host("mods/tractor.zip.~strohvik-") + std::to_string(CurrentProcessId()) + "-");
   }
   std::vector<std::string> List(const std::string& relative) const {
     std::vector<std::string> names;
@@ -346,10 +345,10 @@ TEST_F(Saving, TheSaveButtonPacksPriceAndCapacityWithTheArchiver) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "XMLModPath= vehicles\n");
   ASSERT_EQ(driver_->startedProcesses.size(), 1u);
   const std::vector<std::string>& command = driver_->startedProcesses[0];
-  EXPECT_EQ(command.front(), HostFile("Tools/7z.exe"));
+  EXPECT_EQ(command.front(), Host("Tools/7z.exe"));
   EXPECT_TRUE(CopyBesideTheMod(command[command.size() - 3])) << "the archiver works on a copy beside the mod";
   EXPECT_EQ(std::vector<std::string>(command.end() - 2, command.end()),
-            (std::vector<std::string>{HostFile("Data_Temp/tractor.xml"), HostFile("Data_Temp/modDesc.xml")}));
+            (std::vector<std::string>{Host("Data_Temp/tractor.xml"), Host("Data_Temp/modDesc.xml")}));
   EXPECT_NE(Read("Data_Temp/modDesc.xml").find("<price>4321</price>"), std::string::npos);
   EXPECT_NE(Read("Data_Temp/modDesc.xml").find("<xmlFilename>tractor.xml</xmlFilename>"), std::string::npos);
   EXPECT_NE(Read("Data_Temp/tractor.xml").find("<capacity>9000</capacity>"), std::string::npos);
@@ -365,7 +364,7 @@ TEST_F(Saving, TheMenuItemWithoutCapacityPacksOnlyTheDescription) {
   ASSERT_EQ(driver_->startedProcesses.size(), 1u);
   const std::vector<std::string>& command = driver_->startedProcesses[0];
   EXPECT_TRUE(CopyBesideTheMod(command[command.size() - 2]));
-  EXPECT_EQ(command.back(), HostFile("Data_Temp/modDesc.xml"));
+  EXPECT_EQ(command.back(), Host("Data_Temp/modDesc.xml"));
   EXPECT_FALSE(Exists("Data_Temp/tractor.xml"));
   EXPECT_NE(Status().find("steht nach dem Packen nicht im Archiv"), std::string::npos)
       << "a run that changed nothing is no success: " << Status();
@@ -411,7 +410,7 @@ TEST_F(FileCommands, TheGameStartsAndItsEndEndsTheProgram) {
   SimulatePointerPress(G("SmartButton30"), kMouseLeft, 10, 10);
   EXPECT_EQ(shell_->Run(), 0);
   ASSERT_EQ(driver_->startedProcesses.size(), 1u);
-  const std::string game = (folder_ / "Spiel/FarmingSimulator2011.exe").string();
+  const std::string game = Host("Spiel/FarmingSimulator2011.exe");
 #ifdef _WIN32
   EXPECT_EQ(driver_->startedProcesses[0], std::vector<std::string>{game});
 #else

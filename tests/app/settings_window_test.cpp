@@ -281,7 +281,9 @@ TEST_F(SettingsWindow, TheBackupFolderShowsTheCategoriesAndASubcategoryListsItsA
   EXPECT_EQ(Texts("TreeView3"), (std::vector<std::string>{"A", "B"})) << "an unset backup folder opens nothing";
 }
 
-// The working folder as ./run.sh prepares it: a player's own category list stays.
+// The working folder as ./run.sh prepares it: a player's own category list stays. Linux
+// alone: the script is a bash script, and the Windows release brings the list itself.
+#ifndef _WIN32
 class ShippedCategories : public SettingsWindow {
  protected:
   void PrepareWorkingFolder() {
@@ -340,6 +342,7 @@ TEST_F(ShippedCategories, APlayersOwnListIsNeverReplaced) {
   Press("SmartButton32");
   EXPECT_EQ(Texts("TreeView3"), (std::vector<std::string>{"A", "B"}));
 }
+#endif
 
 TEST_F(SettingsWindow, TheBackupWindowShowsTheSameCategories) {
   WriteCategories();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,18 +44,31 @@ class ShellFixture : public ::testing::Test {
     scratch_.reset();
   }
 
-  // The system's "\" form of a path below the test folder ("" gives the folder itself).
-  std::string Sys(const std::string& relative) const {
-    return SystemPath(relative.empty() ? folder_.string() : (folder_ / relative).string());
+  // A file below the test folder; relative is UTF-8 and may use "/" on either system.
+  std::filesystem::path At(const std::string& relative) const {
+    return (folder_ / std::filesystem::path(std::u8string(relative.begin(), relative.end()))).make_preferred();
   }
+  // The host path of a file below the test folder in UTF-8, as the program shows it to the
+  // player: in the system's own form ("" gives the folder itself).
+  std::string Host(const std::string& relative) const {
+    const std::u8string text = (relative.empty() ? folder_ : At(relative)).u8string();
+    return std::string(text.begin(), text.end());
+  }
+  // A path written with "/" as the system writes it.
+  static std::string Shown(std::string path) {
+    std::replace(path.begin(), path.end(), '/', static_cast<char>(std::filesystem::path::preferred_separator));
+    return path;
+  }
+  // The system's "\" form of a path below the test folder ("" gives the folder itself).
+  std::string Sys(const std::string& relative) const { return SystemPath(Host(relative)); }
 
   // A file below the test folder, its folders made as needed.
   void Write(const std::string& relative, const std::string& bytes) const {
-    std::filesystem::create_directories((folder_ / relative).parent_path());
-    std::ofstream(folder_ / relative, std::ios::binary) << bytes;
+    std::filesystem::create_directories(At(relative).parent_path());
+    std::ofstream(At(relative), std::ios::binary) << bytes;
   }
   std::string Read(const std::string& relative) const {
-    std::ifstream in(folder_ / relative, std::ios::binary);
+    std::ifstream in(At(relative), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   // A program of the working folder's Tools, as a player has it there.
@@ -67,7 +81,7 @@ class ShellFixture : public ::testing::Test {
   }
   // A zip archive below the test folder, written with our zip writer; its system path.
   std::string WriteArchive(const std::string& relative, const modtest::Entries& entries) const {
-    std::filesystem::create_directories((folder_ / relative).parent_path());
+    std::filesystem::create_directories(At(relative).parent_path());
     modtest::WriteArchive(Sys(relative), entries);
     return Sys(relative);
   }

@@ -280,10 +280,10 @@ TEST_F(Shell, TheDeleteWindowShowsTheFolderAsTheSystemWritesPathsWhateverItsOpen
   shell_->AfterEvent(nullptr);
   Press("SmartButton28");
   EXPECT_EQ(G("TextField9").GetText(), "Traktor.zip");
-  EXPECT_EQ(G("TextField15").GetText(), "C:/Spiele/mods/");
+  EXPECT_EQ(G("TextField15").GetText(), Shown("C:/Spiele/mods/"));
   Press("SmartButton38");
   Send(kEventMenuAction, "Window1#ModLoeschen");
-  EXPECT_EQ(G("TextField15").GetText(), "C:/Spiele/mods/");
+  EXPECT_EQ(G("TextField15").GetText(), Shown("C:/Spiele/mods/"));
 }
 
 struct ExitCase {

@@ -1,7 +1,7 @@
 #pragma once
-// Sounds played on channels through OpenAL, without waiting. Where no audio device can
-// be opened (a build server, a headless test) loading still works and playing is
-// silently skipped.
+// Sounds played on channels without waiting: through OpenAL Soft, on Windows through the
+// system's waveform output. Where no audio device can be opened (a build server, a
+// headless test) loading still works and playing is silently skipped.
 
 #include <cstdint>
 #include <memory>
@@ -31,11 +31,17 @@ class TChannel : public std::enable_shared_from_this<TChannel> {
 
  private:
   friend class TSound;
-  TChannel(unsigned source, std::shared_ptr<const TSound> sound);
+  // The system's part of a playing sound, defined by each sound output.
+  struct Voice;
+  struct VoiceDeleter {
+    void operator()(Voice* voice) const;
+  };
+  using VoicePtr = std::unique_ptr<Voice, VoiceDeleter>;
+  TChannel(VoicePtr voice, std::shared_ptr<const TSound> sound);
   void Start();
   void Place();
-  unsigned source_;  // 0 when there is no audio device
-  std::shared_ptr<const TSound> sound_;  // its buffer must outlive the source
+  VoicePtr voice_;  // null when there is no audio device
+  std::shared_ptr<const TSound> sound_;  // its samples must outlive the voice
   float pan_ = 0;
   float depth_ = 0;
 };
@@ -59,6 +65,8 @@ class TSound : public std::enable_shared_from_this<TSound> {
   int BitsPerSample() const { return bits_; }
   int SampleRate() const { return rate_; }
   size_t ByteCount() const { return samples_.size(); }
+  // Little-endian PCM, the channels interleaved, as the file held them.
+  const std::vector<uint8_t>& Samples() const { return samples_; }
 
  private:
   TSound(int channels, int bits, int rate, std::vector<uint8_t> samples);
@@ -66,7 +74,7 @@ class TSound : public std::enable_shared_from_this<TSound> {
   int bits_;
   int rate_;
   std::vector<uint8_t> samples_;
-  unsigned buffer_ = 0;  // 0 until played on a device
+  unsigned buffer_ = 0;  // OpenAL's copy of the samples, 0 until played on a device
 };
 
 // False on machines without an audio device.

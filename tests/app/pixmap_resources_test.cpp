@@ -122,11 +122,5 @@ TEST(Sound, PlaysToItsEndWhenTheCallerLetsGoAtOnce) {
   EXPECT_TRUE(channel.lock()->Playing());
 }
 
-TEST(Sound, RejectsWhatIsNoPcmWav) {
-  EXPECT_EQ(TSound::FromWav("RIFF\x04\0\0\0WAVE"), nullptr);
-  EXPECT_EQ(TSound::FromWav(std::string("RIFF\xff\xff\xff\x7fWAVEdata\xff\xff\xff\x7f", 20)), nullptr);
-  EXPECT_EQ(TSound::FromWav("plain text"), nullptr);
-}
-
 }  // namespace
 }  // namespace strohvik

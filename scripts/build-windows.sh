@@ -25,7 +25,7 @@ mkdir -p build/windows
 
 scripts/build.sh build/windows Release -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw-w64-x86_64.cmake" \
   -DSTROHVIK_WINDOWS_DEPS="$PWD/build/windows-deps/x86_64-w64-mingw32" -DSTROHVIK_GUI=OFF \
-  -DSTROHVIK_TEST_SUITES="xml;zip;texture;mods;modcheck"
+  -DSTROHVIK_TEST_SUITES="xml;zip;texture;mods;modcheck;settings;platform"
 
 linux=${STROHVIK_LINUX_BUILD:-build/wlinux}
 if [ -z "${STROHVIK_LINUX_BUILD:-}" ]; then

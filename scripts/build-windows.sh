@@ -24,15 +24,15 @@ qt=$(scripts/windows/build-qt.sh)
 export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all
 mkdir -p build/windows
 [ -d "$WINEPREFIX/drive_c" ] || wineboot --init >/dev/null 2>&1
-# The window suites draw offscreen, with the fonts made to Arial's measures. Wine hands a program no variable
-# whose name starts with QT_, so they are set inside the prefix.
+# The window suites draw offscreen, with the fonts made to Arial's measures. Wine hands
+# a program no variable whose name starts with QT_, so they are set inside the prefix.
 wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null 2>&1
 
 scripts/build.sh build/windows Release -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw-w64-x86_64.cmake" \
   -DSTROHVIK_WINDOWS_DEPS="$PWD/build/windows-deps/x86_64-w64-mingw32" -DSTROHVIK_WINDOWS_QT="$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DSTROHVIK_TEST_SUITES="xml;zip;texture;mods;modcheck;gui;smartbutton;app"
+  -DSTROHVIK_TEST_SUITES="xml;zip;texture;mods;modcheck;settings;platform;gui;smartbutton;app"
 
 linux=${STROHVIK_LINUX_BUILD:-build/wlinux}
 if [ -z "${STROHVIK_LINUX_BUILD:-}" ]; then

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,9 @@ TEST(Sound, RejectsWhatIsNoPcmWav) {
 // only where there is a device, and one without a device is never said to play.
 TEST(Sound, EveryCallWorksWithAndWithoutADevice) {
   const bool device = AudioAvailable();
+  if (std::getenv("STROHVIK_TEST_SOUND_CARD") != nullptr) {
+    ASSERT_TRUE(device) << "the null sound card was not found";
+  }
   const int before = LiveChannelCount();
   for (const auto& [channels, bits] : {std::pair{1, 8}, {2, 16}}) {
     std::shared_ptr<TSound> sound = TSound::FromWav(Wav(channels, bits));

@@ -11,15 +11,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Relative paths in the tests are written in the system's "\" form too.
-fs::path Below(const fs::path& root, const std::string& relative) { return root / HostPath(relative); }
+// Relative paths in the tests are written in the system's "\" form too, and in UTF-8,
+// which Windows does not take a narrow path to be.
+fs::path Below(const fs::path& root, const std::string& relative) { return root / HostFilePath(relative); }
 
 }  // namespace
 
 void SettingsTest::SetUp() { workingDirectory_ = MakeFolder("work"); }
 
 std::string SettingsTest::Sys(const std::string& relative) const {
-  const std::string root = SystemPath(root_.string());
+  const std::string root = SystemPath(Utf8Text(root_));
   return relative.empty() ? root : root + "\\" + relative;
 }
 

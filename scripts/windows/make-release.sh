@@ -40,7 +40,7 @@ licence libsquish "$(find "$deps" -maxdepth 1 -type d -name 'libsquish-*' | head
 licence MinGW-w64 /usr/share/doc/mingw-w64-common/copyright
 licence GCC-Laufzeit /usr/share/doc/gcc-mingw-w64-base/copyright
 if [ -n "$sevenzip" ]; then
-  licence 7-Zip "$(dirname "$sevenzip")/License.txt"
+  licence 7-Zip "$(dirname "$sevenzip")/7-Zip-License.txt"
 fi
 
 mkdir -p "$repo/dist"

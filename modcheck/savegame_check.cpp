@@ -98,7 +98,7 @@ std::vector<SavegameRecord> CheckSavegames(const std::string& modsFolder, const 
 
 std::vector<SavegameRecord> CheckSavegamesOfFolder(const std::string& modsFolder) {
   return CheckSavegames(modsFolder, ListFolder(modsFolder), [&modsFolder](const std::string& fileName) {
-    return *ReadAndCheckArchive(HostPath(JoinPath(modsFolder, fileName)), false).problems;
+    return LoadingProblems(HostPath(JoinPath(modsFolder, fileName)));
   });
 }
 

@@ -33,7 +33,8 @@ std::vector<SavegameRecord> CheckSavegames(const std::string& modsFolder, const 
                                            const ProblemsOfFile& problemsOf);
 // Against the records of a check of the whole mods folder.
 std::vector<SavegameRecord> CheckSavegames(const std::string& modsFolder, const std::vector<InspectionRecord>& records);
-// Reads only the archives the savegames use, so that it costs little before a game start.
+// Reads only the archives the savegames use, and of each only what decides whether the
+// game loads it, so that it costs little before a game start.
 std::vector<SavegameRecord> CheckSavegamesOfFolder(const std::string& modsFolder);
 // Which mods the savegames use, without reading any archive: the missing are only those
 // the folder lacks.

@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "modcheck/archive_check.h"
 #include "modcheck/entity_text.h"
 #include "modcheck/savegame_check.h"
 #include "modcheck/savegame_folders.h"
@@ -191,6 +193,42 @@ TEST_F(Savegames, AreOnlyRead) {
   EXPECT_EQ(FilesBelowRoot(), before);
   EXPECT_EQ(ReadFile(Host("game/savegame2/vehicles.xml")), bytes);
   EXPECT_EQ(fs::last_write_time(Host("game/savegame1/vehicles.xml")), time);
+}
+
+// The start reads only what decides whether the game loads a mod; it must decide as the
+// whole check does.
+TEST_F(Savegames, TheLoadingProblemsAreThoseOfTheWholeCheckThatKeepAModOut) {
+  MakeMod("Egge.zip");
+  MakeArchive("game/mods/Ohne_Bild.zip", {{"modDesc.xml", "<modDesc><title><de>x</de></title><storeItems><storeItem>"
+                                                          "<image active=\"fehlt.png\"/></storeItem></storeItems></modDesc>"}});
+  MakeArchive("game/mods/Kaputt.zip", {{"modDesc.xml", "this is no xml <"}});
+  MakeArchive("game/mods/Ohne_Tag.zip", {{"modDesc.xml", "<other/>"}});
+  MakeArchive("game/mods/Leer.zip", {{"liesmich.txt", "nothing else"}});
+  MakeArchive("game/mods/Verpackt.zip", {{"Verpackt/modDesc.xml", "<modDesc/>"}});
+  MakeArchive("game/mods/Pack.zip", {{"Egge.zip", "a mod"}});
+  MakeArchive("game/mods/3 Achser.zip", Mod("Dreiachser"));
+  WriteFile("game/mods/Grubber.zip", std::string("Rar!\x1a\x07\x00", 7) + "rest");
+  WriteFile("game/mods/Abgebrochen.zip", "PK\x03\x04");
+  fs::create_directories(Host("game/mods/Ordner.zip"));
+  const std::set<std::string> keepOut = {"moddesc-unreadable", "mod-pack", "name-invalid", "nested",
+                                         "no-moddesc", "not-zip", "damaged", "unreadable"};
+  size_t refused = 0;
+  for (const auto& entry : fs::directory_iterator(Host("game/mods"))) {
+    const std::string file = entry.path().string();
+    const InspectionRecord record = ReadAndCheckArchive(file, false);
+    Problems expected;
+    for (const Problem& problem : *record.problems) {
+      if (keepOut.contains(problem.code)) expected.push_back(problem);
+    }
+    const Problems loading = LoadingProblems(file);
+    ASSERT_EQ(loading.size(), expected.size()) << file;
+    for (size_t index = 0; index < loading.size(); ++index) {
+      EXPECT_EQ(loading[index].code, expected[index].code) << file;
+      EXPECT_EQ(loading[index].text, expected[index].text) << file;
+    }
+    refused += expected.empty() ? 0 : 1;
+  }
+  EXPECT_EQ(refused, 9u);
 }
 
 TEST(EntityText, ReplacesTheEntitiesOfNamesAndLeavesEverythingElse) {

@@ -1,6 +1,7 @@
 #include "modcheck/savegame_folders.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include "platform/file_system.h"

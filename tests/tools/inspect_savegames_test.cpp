@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/modcheck/savegame_fixture.h"
@@ -92,12 +93,16 @@ TEST_F(InspectSavegames, WithoutSavegamesTheModsAreUsedByNoneAndNothingElseChang
 }
 
 TEST_F(InspectSavegames, TakeOneModsFolder) {
-  for (const auto& arguments : std::vector<std::vector<std::string>>{{"--savegames", "mods", "mods/Egge.zip"},
-                                                                      {"--savegames"}}) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--savegames", "mods", "mods/Egge.zip"}, "--savegames [--verify] [--format json|csv] [-j N] MODSFOLDER"},
+      {{"--savegames"}, "--savegames [--verify] [--format json|csv] [-j N] MODSFOLDER"},
+      {{"--savegames", "mods/Egge.zip"}, "mods/Egge.zip: no folder"},
+  };
+  for (const auto& [arguments, message] : cases) {
     const InspectorRun run = Inspect(arguments);
-    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.exitCode, 2) << message;
     EXPECT_EQ(run.out, "");
-    EXPECT_THAT(run.err, HasSubstr("--savegames [--verify] [--format json|csv] [-j N] MODSFOLDER"));
+    EXPECT_THAT(run.err, HasSubstr(message));
   }
 }
 

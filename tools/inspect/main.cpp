@@ -13,8 +13,8 @@
 // ("savegame1", ...): every mod record gets "usedBy", the savegames that use the mod, and
 // one record per savegame follows with the mods it uses ("uses", mod name to vehicle
 // count), those the game would not load ("missing") and the problems "missing-mod" and
-// "vehicles-unreadable"; the exit code is 1 when a savegame misses a mod. Savegames are
-// only read, never written.
+// "vehicles-unreadable"; the exit code is 1 when a savegame misses a mod, as for any
+// other problem. Savegames are only read, never written.
 // SIGINT and SIGTERM stop the run after the archive being read: the records so far are
 // printed, and the program ends by that signal.
 //
@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "modcheck/archive_list.h"
+#include "platform/file_system.h"
+#include "platform/host_path.h"
 #include "platform/running_program.h"
 #include "tools/inspect/inspection_run.h"
 #include "tools/inspect/stop_signals.h"
@@ -85,6 +87,11 @@ int Run(const std::vector<std::string>& arguments) {
   const ArchiveList list = ListArchives(paths);
   if (list.missing) {
     std::cerr << "strohvik-inspect: " << *list.missing << ": no such file or folder\n";
+    return kUsageError;
+  }
+  // The savegames lie beside a mods folder, not beside an archive.
+  if (options->savegames && !IsFolder(SystemPath(paths.front()))) {
+    std::cerr << "strohvik-inspect: " << paths.front() << ": no folder\n";
     return kUsageError;
   }
   return RunInspection(*options, list, paths.front());

@@ -26,6 +26,15 @@ void InstallLoadedMod(TAppContext& app);
 void ShowBackupWindow(TAppContext& app, const std::string& deleteAfter);
 void BackupIntoCategory(TAppContext& app, const std::string& category);
 void StartGame(TAppContext& app);
+// "LS 2011 Starten": the game starts at once unless a savegame uses a mod the game would
+// not load; then the start warning window asks first.
+void StartGameAfterSavegameCheck(TAppContext& app);
+void StartGameDespiteWarning(TAppContext& app);
+// "Mods Prüfen" of the start warning: the check of the mods folder, shown in its text.
+void OpenModsCheck(TAppContext& app);
+// The line a confirmation shows when the archive leaves the mods folder and savegames use
+// it; empty otherwise.
+std::string SavegamesLosingVehicles(const TAppState& state, const std::string& archive);
 void FillFolderTree(TAppContext& app, const std::string& folder);
 // A double click (or Enter) on a node of TreeView3: an archive loads, a category node
 // lists its folder.

@@ -13,8 +13,8 @@ namespace {
 
 // The dialogs that disable the main window while they are shown; the information
 // window leaves it enabled.
-constexpr std::array<const char*, 5> kDisablingDialogs = {"ChildWindow2", "ChildWindow13", "ChildWindow6",
-                                                          "ChildWindow4", "ChildWindow4_c5"};
+constexpr std::array<const char*, 6> kDisablingDialogs = {"ChildWindow2", "ChildWindow13",   "ChildWindow6",
+                                                          "ChildWindow4", "ChildWindow4_c5", "ChildWindow14"};
 
 }  // namespace
 

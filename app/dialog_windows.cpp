@@ -1,4 +1,4 @@
-// The seven dialog windows, built hidden (the wait window shown) in this order.
+// The eight dialog windows, built hidden (the wait window shown) in this order.
 #include <string>
 
 #include "app/windows.h"
@@ -16,6 +16,7 @@ constexpr int kDialog = kWindowTitleBar | kWindowCentred;
 inline const TFont kArial9Bold{"Arial", 9, true, false};
 inline const TFont kArial10Bold{"Arial", 10, true, false};
 inline const TFont kArial20Bold{"Arial", 20, true, false};
+constexpr TRgb kWarning{150, 0, 0};
 
 const std::string kRule(42, '-');
 const std::string kInformationNote =
@@ -81,9 +82,12 @@ const GadgetSpec kBackupWindow[] = {
      .text = "Datei Name :", .colour = kWhite, .textColour = kBlack},
     {.name = "Label40", .kind = K::Label, .parent = "ChildWindow13", .shape = {151, 42, 198, 18},
      .style = kLabelFrameSunken, .colour = kWhite, .textColour = kBlack},
-    {.name = "Group23", .kind = K::Group, .parent = "ChildWindow13", .shape = {9, 69, 340, 340},
+    // The savegames that would lose vehicles when the mod moves; empty when none would.
+    {.name = "Label50", .kind = K::Label, .parent = "ChildWindow13", .shape = {9, 66, 340, 16}, .text = "",
+     .textColour = kWarning, .font = kArial9Bold},
+    {.name = "Group23", .kind = K::Group, .parent = "ChildWindow13", .shape = {9, 84, 340, 325},
      .text = "Bitte Kategorie wählen :", .picture = kAluminium, .colour = kWhite},
-    {.name = "TreeView4", .kind = K::TreeView, .parent = "Group23", .shape = {0, 0, 332, 319},
+    {.name = "TreeView4", .kind = K::TreeView, .parent = "Group23", .shape = {0, 0, 332, 304},
      .picture = "Images/FarmingSimulator2011-16x16.PNG", .font = kStandardFont},
 };
 
@@ -133,6 +137,9 @@ const GadgetSpec kDeleteWindow[] = {
     {.name = "Label24", .kind = K::Label, .parent = "PlainPanel12", .shape = {3, 87, 80, 14},
      .text = "Datei Pfad :", .textColour = kWhite, .font = kStandardFont},
     {.name = "TextField15", .kind = K::TextField, .parent = "PlainPanel12", .shape = {3, 107, 395, 18}},
+    // The savegames that would lose vehicles; empty when none uses the mod.
+    {.name = "Label49", .kind = K::Label, .parent = "PlainPanel12", .shape = {90, 87, 308, 14}, .text = "",
+     .style = kLabelRight, .textColour = kWarning, .font = kArial9Bold},
 };
 
 const GadgetSpec kInstallWindow[] = {
@@ -153,6 +160,26 @@ const GadgetSpec kInstallWindow[] = {
     {.name = "TextField16", .kind = K::TextField, .parent = "PlainPanel11", .shape = {1, 107, 396, 18}},
 };
 
+// Before the game starts, when savegames use mods the game would not load: "Abbrechen"
+// has the focus, so a hasty Enter starts nothing.
+const GadgetSpec kStartWarningWindow[] = {
+    {.name = "ChildWindow14", .kind = K::Window, .parent = nullptr, .shape = {0, 0, 466, 360},
+     .text = "LS 2011 Starten ?", .style = kDialog, .picture = kWindowIcon},
+    {.name = "PlainPanel34", .kind = K::Panel, .parent = "ChildWindow14", .shape = {6, 6, 449, 280},
+     .style = kPanelRaised, .picture = kAluminium, .pictureMode = kPixmapTile},
+    {.name = "Label48", .kind = K::Label, .parent = "PlainPanel34", .shape = {8, 6, 429, 16},
+     .text = "Möchtest du das Spiel wirklich starten ?", .style = kLabelCentre | kLabelFrameSunken,
+     .textColour = kWhite, .font = kArial10Bold},
+    {.name = "TextArea6", .kind = K::TextArea, .parent = "PlainPanel34", .shape = {8, 30, 429, 240},
+     .style = kTextAreaWordWrap | kTextAreaReadOnly, .font = kStandardFont},
+    {.name = "Button15", .kind = K::Button, .parent = "ChildWindow14", .shape = {6, 296, 130, 26},
+     .text = "Trotzdem Starten", .font = kStandardFont},
+    {.name = "Button16", .kind = K::Button, .parent = "ChildWindow14", .shape = {146, 296, 130, 26},
+     .text = "Mods Prüfen", .font = kStandardFont},
+    {.name = "Button14", .kind = K::Button, .parent = "ChildWindow14", .shape = {325, 296, 130, 26},
+     .text = "Abbrechen", .style = kButtonDefault, .font = kStandardFont},
+};
+
 // The about and information windows sound the second click on a right press.
 const PictureButtonSpec kDialogButtons[] = {
     {"SmartButton35", "PlainPanel6", 97, 163, "18.png", TriggerRightDown},
@@ -167,8 +194,8 @@ const PictureButtonSpec kDialogButtons[] = {
 }  // namespace
 
 void BuildDialogWindows(TGui& gui) {
-  const std::span<const GadgetSpec> windows[] = {kAboutWindow,  kInformationWindow, kWaitWindow,   kBackupWindow,
-                                                 kSettingsWindow, kDeleteWindow,      kInstallWindow};
+  const std::span<const GadgetSpec> windows[] = {kAboutWindow,  kInformationWindow, kWaitWindow,    kBackupWindow,
+                                                 kSettingsWindow, kDeleteWindow,      kInstallWindow, kStartWarningWindow};
   for (const auto& window : windows) BuildGadgets(gui, window);
   BuildPictureButtons(gui, kDialogButtons);
   gui.Get("ChildWindow13").SetMinimumSize(350, 400);

@@ -40,6 +40,7 @@ void ShowDeleteWindow(TAppContext& app, bool buttonForm) {
   OpenDialog(app, "ChildWindow4");
   app.Gadget("TextField9").SetText(content.fileName);
   app.Gadget("TextField15").SetText(content.folder);
+  app.Gadget("Label49").SetText(SavegamesLosingVehicles(app.state, app.state.mod.modPath));
   ShowPicture(app, "PlainPanel15", content.storePicture);
 }
 
@@ -66,6 +67,8 @@ void ShowBackupWindow(TAppContext& app, const std::string& deleteAfter) {
   OpenDialog(app, "ChildWindow13");
   app.Gadget("Label39").SetText(content.title);
   app.Gadget("Label40").SetText(content.fileName);
+  // Only a move takes the mod away from the savegames.
+  app.Gadget("Label50").SetText(deleteAfter == "JA" ? SavegamesLosingVehicles(app.state, app.state.mod.modPath) : "");
   ShowPicture(app, "PlainPanel24", content.storePicture);
   FillCategoryTree(app, app.Gadget("TreeView4"));
 }

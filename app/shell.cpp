@@ -55,6 +55,7 @@ const Route kRoutes[] = {
      }},
     {kEventWindowClose, "ChildWindow4", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4"); }},
     {kEventWindowClose, "ChildWindow4_c5", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4_c5"); }},
+    {kEventWindowClose, "ChildWindow14", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow14"); }},
 
     {kEventWindowActivate, "ChildWindow2", [](TAppContext& app, const TEvent&) { CheckOnlineVersion(app); }},
 
@@ -67,7 +68,7 @@ const Route kRoutes[] = {
        ClearTempFolder(app);
        app.EndProgram(0);
      }},
-    {kEventGadgetAction, "SmartButton30", [](TAppContext& app, const TEvent&) { StartGame(app); }},
+    {kEventGadgetAction, "SmartButton30", [](TAppContext& app, const TEvent&) { StartGameAfterSavegameCheck(app); }},
     {kEventGadgetAction, "SmartButton31", [](TAppContext& app, const TEvent&) { ShowBackupWindow(app, "JA"); }},
     {kEventGadgetAction, "SmartButton32", [](TAppContext& app, const TEvent&) { ShowBackupCategories(app); }},
     {kEventGadgetAction, "SmartButton33", [](TAppContext& app, const TEvent&) { ShowModsFolder(app); }},
@@ -82,6 +83,9 @@ const Route kRoutes[] = {
     {kEventGadgetAction, "SmartButton38", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4"); }},
     {kEventGadgetAction, "SmartButton43", [](TAppContext& app, const TEvent&) { InstallLoadedMod(app); }},
     {kEventGadgetAction, "SmartButton44", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4_c5"); }},
+    {kEventGadgetAction, "Button14", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow14"); }},
+    {kEventGadgetAction, "Button15", [](TAppContext& app, const TEvent&) { StartGameDespiteWarning(app); }},
+    {kEventGadgetAction, "Button16", [](TAppContext& app, const TEvent&) { OpenModsCheck(app); }},
 
     {kEventGadgetMenu, "TreeView3", [](TAppContext& app, const TEvent&) {
        app.gui.PopupMenu(app.Gadget("Window1"), app.Gadget("TreeView3_PopUpMenu"));

@@ -9,8 +9,8 @@ namespace strohvik {
 
 // The main window, hidden, with the first tab page shown.
 void BuildMainWindow(TGui& gui);
-// The about, information, wait, backup category, settings, delete and install windows;
-// all hidden but the wait window.
+// The about, information, wait, backup category, settings, delete, install and start
+// warning windows; all hidden but the wait window.
 void BuildDialogWindows(TGui& gui);
 // Hides every page of the tab strip, then shows the page of the given tab.
 void ShowTabPage(TGui& gui, int index);

@@ -13,3 +13,8 @@ target_compile_definitions(inspect_bench PRIVATE INSPECT_PATH="$<TARGET_FILE:str
 strohvik_add_bench(inspect_check_bench SOURCES inspect_check_bench.cpp LIBS strohvik_mods_bench_fixtures strohvik_platform)
 add_dependencies(inspect_check_bench strohvik-inspect)
 target_compile_definitions(inspect_check_bench PRIVATE INSPECT_PATH="$<TARGET_FILE:strohvik-inspect>")
+# The savegames beside 500 mods: read against the check's records, the inspector's
+# --savegames against its --check, and what the game start reads.
+strohvik_add_bench(savegames_bench SOURCES savegames_bench.cpp LIBS strohvik_mods_bench_fixtures strohvik_modcheck)
+add_dependencies(savegames_bench strohvik-inspect)
+target_compile_definitions(savegames_bench PRIVATE INSPECT_PATH="$<TARGET_FILE:strohvik-inspect>")

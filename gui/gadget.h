@@ -39,7 +39,10 @@ enum GadgetStyle : int {
   kLabelCentre = 16,
 
   kTextAreaWordWrap = 1,
+  kTextAreaReadOnly = 2,   // displays only: the user can select and copy, not edit
   kTextFieldDisabled = 1,  // displays only: the user cannot edit it
+
+  kButtonDefault = 1,  // drawn as the window's default; Enter presses it while it has the focus
 };
 
 // How a panel draws its background picture.

@@ -123,6 +123,7 @@ void BuildTextField(TGadget& gadget, const std::string& text, const TRect& shape
 void BuildTextArea(TGadget& gadget, const std::string& text, const TRect& shape) {
   auto* area = new QPlainTextEdit(FromUtf8(text), ParentClient(gadget));
   area->setLineWrapMode(gadget.Style() & kTextAreaWordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  area->setReadOnly(gadget.Style() & kTextAreaReadOnly);
   area->document()->setDocumentMargin(2);
   // A one-line heading has no room for a scroll bar.
   if (shape.height < 3 * area->fontMetrics().lineSpacing()) area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -161,6 +162,10 @@ void BuildTreeView(TGadget& gadget, const std::string&, const TRect& shape) {
 void BuildButton(TGadget& gadget, const std::string& text, const TRect& shape) {
   auto* button = new QPushButton(ShortcutFree(text), ParentClient(gadget));
   button->setIconSize(QSize(16, 16));
+  // A window that is no dialog has no default button of its own; a focused button that
+  // is its own default takes Enter.
+  button->setDefault(gadget.Style() & kButtonDefault);
+  button->setAutoDefault(gadget.Style() & kButtonDefault);
   QObject::connect(button, &QPushButton::clicked, button, [&gadget] { EmitFrom(gadget, kEventGadgetAction, 0); });
   gadget.GetNative().widget = gadget.GetNative().client = button;
   gadget.SetShape(shape);

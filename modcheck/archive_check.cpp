@@ -6,6 +6,7 @@
 #include "modcheck/archive_name.h"
 #include "modcheck/check_environment.h"
 #include "modcheck/description_check.h"
+#include "mods/mod_reading.h"
 #include "mods/refused_archive.h"
 #include "platform/host_path.h"
 
@@ -29,13 +30,17 @@ Problems ReadingProblems(const ModEnvironment& environment, const InspectionReco
   return problems;
 }
 
+Problems WithNameProblem(const std::string& file, Problems reading) {
+  Problems problems;
+  if (auto name = NameProblem(FileNameOf(file))) problems.push_back(std::move(*name));
+  for (Problem& problem : reading) problems.push_back(std::move(problem));
+  return problems;
+}
+
 }  // namespace
 
 Problems CheckArchive(const ModEnvironment& environment, const InspectionRecord& record, bool verify) {
-  Problems problems;
-  if (auto name = NameProblem(FileNameOf(record.file))) problems.push_back(std::move(*name));
-  for (Problem& problem : ReadingProblems(environment, record, verify)) problems.push_back(std::move(problem));
-  return problems;
+  return WithNameProblem(record.file, ReadingProblems(environment, record, verify));
 }
 
 InspectionRecord ReadAndCheckArchive(const std::string& file, bool verify) {
@@ -43,6 +48,17 @@ InspectionRecord ReadAndCheckArchive(const std::string& file, bool verify) {
   InspectionRecord record = InspectArchive(environment, file);
   record.problems = CheckArchive(environment, record, verify);
   return record;
+}
+
+Problems LoadingProblems(const std::string& file) {
+  const ModEnvironment environment = CheckEnvironment();
+  const std::shared_ptr<ZipReader> reader = environment.archive->Reader(SystemPath(file));
+  if (!reader) return WithNameProblem(file, UnopenedProblems(file));
+  Problems problems = ContentProblems(*reader);
+  if (problems.empty()) {
+    if (auto status = WhyDescriptionUnread(environment, SystemPath(file))) problems.push_back(UnreadableDescriptionProblem(*status));
+  }
+  return WithNameProblem(file, std::move(problems));
 }
 
 }  // namespace strohvik

@@ -14,5 +14,9 @@ namespace strohvik {
 Problems CheckArchive(const ModEnvironment& environment, const InspectionRecord& record, bool verify);
 // The record of the archive at the host path file with its own problems, read in memory.
 InspectionRecord ReadAndCheckArchive(const std::string& file, bool verify);
+// Of the problems CheckArchive finds, those of the name, of opening the archive at the
+// host path file, of where its description lies and of reading it: all that can keep the
+// game from loading the mod. The store picture and the vehicle file are not read.
+Problems LoadingProblems(const std::string& file);
 
 }  // namespace strohvik

@@ -72,10 +72,12 @@ std::optional<Problem> PictureProblem(const InspectionRecord& record, bool hasSt
 
 }  // namespace
 
+Problem UnreadableDescriptionProblem(const std::string& status) {
+  return {"moddesc-unreadable", "Die modDesc.xml kann nicht gelesen werden: " + status};
+}
+
 Problems DescriptionProblems(const InspectionRecord& record, const EntryCopies& copies, const ZipReader& reader) {
-  if (!record.descriptionRead) {
-    return {{"moddesc-unreadable", "Die modDesc.xml kann nicht gelesen werden: " + record.status}};
-  }
+  if (!record.descriptionRead) return {UnreadableDescriptionProblem(record.status)};
   const auto description = XMLFile::New();
   copies.OpenDocument(*description, "modDesc.xml");
   const std::vector<StoreItem> items = ReadStoreItems(*description);

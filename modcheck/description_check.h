@@ -9,6 +9,8 @@
 
 namespace strohvik {
 
+// "moddesc-unreadable" with the status the mod page shows for it.
+Problem UnreadableDescriptionProblem(const std::string& status);
 // record is the archive's inspection; copies hold what its reading took out of the
 // archive read by reader.
 Problems DescriptionProblems(const InspectionRecord& record, const EntryCopies& copies, const ZipReader& reader);

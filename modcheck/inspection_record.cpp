@@ -33,6 +33,7 @@ InspectionRecord InspectArchive(const ModEnvironment& environment, const std::st
       page.status,
       page.descriptionRead,
       std::nullopt,
+      std::nullopt,
   };
 }
 

@@ -28,6 +28,7 @@ struct InspectionRecord {
   std::string status;
   bool descriptionRead = false;
   std::optional<Problems> problems;  // nothing: the run does not check
+  std::optional<std::vector<std::string>> usedBy;  // the savegames that use the mod; nothing: none were read
 };
 
 // Reads the archive at the host path file with the environment of this one reading.

@@ -20,6 +20,7 @@ struct Suggestion {
   std::string otherArchive = {};                // duplicate, same-mod: the other archive's path, as its record has it
   std::vector<std::string> innerArchives = {};  // mod-pack: the zip archives inside, in the archive's order
   std::string nestedDescription = {};           // nested: the entry of the modDesc.xml found in a folder
+  std::string meantArchive = {};                // missing-mod: an archive whose name differs only in letter case
 
   bool operator==(const Suggestion&) const = default;
 };

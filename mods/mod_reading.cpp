@@ -85,6 +85,17 @@ ModPage ReadModFrom(const ModEnvironment& environment, LoadedMod& mod, const std
 
 }  // namespace
 
+std::optional<std::string> WhyDescriptionUnread(const ModEnvironment& environment, const std::string& modPath) {
+  LoadedMod mod;
+  if (ExtractFromArchive(environment, mod, modPath, kDescriptionName, kDescriptionName) != "JA") {
+    return WhyNoDescription(environment, modPath);
+  }
+  XMLFile description;
+  const std::shared_ptr<EntryCopies> copies = environment.Copies();
+  if (OpenDescription(*copies, description)) return std::nullopt;
+  return WhyUnreadableDescription(copies->Size(kDescriptionName));
+}
+
 ModPage ReadMod(const ModEnvironment& environment, LoadedMod& mod, const std::string& modPath) {
   // The description, the picture and the vehicle file come from one reading of the
   // archive's directory, which for a large mod costs more than the copies themselves.

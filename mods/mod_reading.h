@@ -2,6 +2,7 @@
 // Reading a mod archive into the values of the mod page: the description, the store
 // picture and the vehicle data, each copied out of the archive into the temp folder.
 
+#include <optional>
 #include <string>
 
 #include "mods/loaded_mod.h"
@@ -16,5 +17,9 @@ namespace strohvik {
 // nothing of an earlier mod is read by mistake; the copies stay in the temp folder
 // afterwards for the operations that need them.
 ModPage ReadMod(const ModEnvironment& environment, LoadedMod& mod, const std::string& modPath);
+// Reads only the description, as ReadMod reads it first: none when it reads, otherwise the
+// status the mod page would show. Costs a fraction of ReadMod, which also decodes the
+// store picture.
+std::optional<std::string> WhyDescriptionUnread(const ModEnvironment& environment, const std::string& modPath);
 
 }  // namespace strohvik

@@ -100,8 +100,9 @@ const Expected kGadgets[] = {
     {"Label39", K::Label, "ChildWindow13", {151, 9, 198, 18}, ""},
     {"Label38", K::Label, "ChildWindow13", {69, 42, 76, 18}, "Datei Name :"},
     {"Label40", K::Label, "ChildWindow13", {151, 42, 198, 18}, ""},
-    {"Group23", K::Group, "ChildWindow13", {9, 69, 340, 340}, "Bitte Kategorie wählen :"},
-    {"TreeView4", K::TreeView, "Group23", {0, 0, 332, 319}, ""},
+    {"Label50", K::Label, "ChildWindow13", {9, 66, 340, 16}, ""},
+    {"Group23", K::Group, "ChildWindow13", {9, 84, 340, 325}, "Bitte Kategorie wählen :"},
+    {"TreeView4", K::TreeView, "Group23", {0, 0, 332, 304}, ""},
 
     {"ChildWindow6", K::Window, nullptr, {0, 0, 351, 363}, "Einstellungen Programm."},
     {"PlainPanel5", K::Panel, "ChildWindow6", {11, 4, 331, 137}, ""},
@@ -126,6 +127,7 @@ const Expected kGadgets[] = {
     {"TextField9", K::TextField, "PlainPanel12", {66, 46, 332, 18}, ""},
     {"Label24", K::Label, "PlainPanel12", {3, 87, 80, 14}, "Datei Pfad :"},
     {"TextField15", K::TextField, "PlainPanel12", {3, 107, 395, 18}, ""},
+    {"Label49", K::Label, "PlainPanel12", {90, 87, 308, 14}, ""},
     {"SmartButton37", K::Panel, "ChildWindow4", {11, 152, 94, 24}, ""},
     {"SmartButton38", K::Panel, "ChildWindow4", {304, 152, 108, 24}, ""},
 
@@ -139,6 +141,14 @@ const Expected kGadgets[] = {
     {"TextField16", K::TextField, "PlainPanel11", {1, 107, 396, 18}, ""},
     {"SmartButton43", K::Panel, "ChildWindow4_c5", {12, 152, 109, 24}, ""},
     {"SmartButton44", K::Panel, "ChildWindow4_c5", {297, 152, 108, 24}, ""},
+
+    {"ChildWindow14", K::Window, nullptr, {0, 0, 460, 329}, "LS 2011 Starten ?"},
+    {"PlainPanel34", K::Panel, "ChildWindow14", {6, 6, 449, 280}, ""},
+    {"Label48", K::Label, "PlainPanel34", {8, 6, 429, 16}, "Möchtest du das Spiel wirklich starten ?"},
+    {"TextArea6", K::TextArea, "PlainPanel34", {8, 30, 429, 240}, ""},
+    {"Button15", K::Button, "ChildWindow14", {6, 296, 130, 26}, "Trotzdem Starten"},
+    {"Button16", K::Button, "ChildWindow14", {146, 296, 130, 26}, "Mods Prüfen"},
+    {"Button14", K::Button, "ChildWindow14", {325, 296, 130, 26}, "Abbrechen"},
 };
 
 struct ExpectedMenuItem {
@@ -238,7 +248,7 @@ TEST_F(GadgetTable, TabsShowTheirPagesAndTheFirstPageAtStart) {
 
 TEST_F(GadgetTable, WindowsStartHiddenButTheWaitWindow) {
   for (const char* window : {"Window1", "ChildWindow2", "ChildWindow12", "ChildWindow13", "ChildWindow6",
-                             "ChildWindow4", "ChildWindow4_c5"})
+                             "ChildWindow4", "ChildWindow4_c5", "ChildWindow14"})
     EXPECT_FALSE(G(window).Shown()) << window;
   EXPECT_TRUE(G("ChildWindow11").Shown());
 }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "modcheck/archive_check.h"
+#include "modcheck/archive_name.h"
 #include "modcheck/check_environment.h"
 #include "modcheck/check_summary.h"
 #include "modcheck/foreign_files.h"
 #include "modcheck/parallel_reading.h"
+#include "modcheck/savegame_check.h"
 #include "modcheck/shared_checks.h"
 #include "tools/inspect/record_output.h"
 #include "tools/inspect/stop_signals.h"
@@ -26,7 +28,8 @@ void ShowProgress(size_t done, size_t total) {
 }
 
 std::unique_ptr<RecordWriter> WriterFor(const InspectOptions& options) {
-  return options.format == "csv" ? CsvRecordWriter(std::cout, options.check) : JsonRecordWriter(std::cout, options.check);
+  const ReportColumns columns{options.check, options.savegames};
+  return options.format == "csv" ? CsvRecordWriter(std::cout, columns) : JsonRecordWriter(std::cout, columns);
 }
 
 // Hands each archive's record, in order, to the sink until the end or a stop.
@@ -58,20 +61,33 @@ int InspectOnly(const InspectOptions& options, const ArchiveList& list) {
   return exitCode;
 }
 
+// The savegames that use each archive, and those that miss one.
+std::vector<SavegameRecord> ReadSavegames(const std::string& modsFolder, std::vector<InspectionRecord>& records) {
+  std::vector<SavegameRecord> savegames = CheckSavegames(modsFolder, records);
+  for (InspectionRecord& record : records) record.usedBy = UsedBy(savegames, FileNameOf(record.file));
+  return savegames;
+}
+
 // Problems shared by several archives show only once all are read, so the check holds
 // the records, which is a few kilobytes per mod, until the end.
-int InspectAndCheck(const InspectOptions& options, const ArchiveList& list) {
+int InspectAndCheck(const InspectOptions& options, const ArchiveList& list, const std::string& modsFolder) {
   std::vector<InspectionRecord> archives;
   ReadArchives(options, list.archives, [&](InspectionRecord record) { archives.push_back(std::move(record)); });
   CheckArchivesTogether(archives);
   // A stopped run reports only the archives read.
-  const std::vector<InspectionRecord> records =
+  std::vector<InspectionRecord> records =
       StopRequested() ? std::move(archives) : InListingOrder(std::move(archives), list.foreign);
+  const std::vector<SavegameRecord> savegames =
+      options.savegames && !StopRequested() ? ReadSavegames(modsFolder, records) : std::vector<SavegameRecord>{};
   const auto writer = WriterFor(options);
   int exitCode = kAllRead;
   for (const InspectionRecord& record : records) {
     if (!record.problems->empty()) exitCode = kSomeUnread;
     writer->Write(record);
+  }
+  for (const SavegameRecord& savegame : savegames) {
+    if (!savegame.problems.empty()) exitCode = kSomeUnread;
+    writer->WriteSavegame(savegame);
   }
   FinishUnlessStopped(*writer);
   if (isatty(STDERR_FILENO)) std::cerr << CheckSummary(records) << "\n";
@@ -80,8 +96,8 @@ int InspectAndCheck(const InspectOptions& options, const ArchiveList& list) {
 
 }  // namespace
 
-int RunInspection(const InspectOptions& options, const ArchiveList& list) {
-  return options.check ? InspectAndCheck(options, list) : InspectOnly(options, list);
+int RunInspection(const InspectOptions& options, const ArchiveList& list, const std::string& modsFolder) {
+  return options.check ? InspectAndCheck(options, list, modsFolder) : InspectOnly(options, list);
 }
 
 }  // namespace strohvik

@@ -1,4 +1,5 @@
 // strohvik-inspect [--format json|csv] [--check] [--verify] [-j N] PATH...
+// strohvik-inspect --savegames [--verify] [--format json|csv] [-j N] MODSFOLDER
 //
 // Reports what loading each mod archive would show on the mod page, one record per
 // archive. A PATH is an archive or a folder, whose .zip files are read in name order.
@@ -8,6 +9,12 @@
 // given; the exit code is then 1 when any problem was found. --verify checks as well and
 // reads every entry of every archive to its end. -j N reads N archives at the same time
 // (all cores by default); the report is the same for every N.
+// --savegames checks the one mods folder given and reads the savegame folders beside it
+// ("savegame1", ...): every mod record gets "usedBy", the savegames that use the mod, and
+// one record per savegame follows with the mods it uses ("uses", mod name to vehicle
+// count), those the game would not load ("missing") and the problems "missing-mod" and
+// "vehicles-unreadable"; the exit code is 1 when a savegame misses a mod, as for any
+// other problem. Savegames are only read, never written.
 // SIGINT and SIGTERM stop the run after the archive being read: the records so far are
 // printed, and the program ends by that signal.
 //
@@ -23,6 +30,8 @@
 #include <vector>
 
 #include "modcheck/archive_list.h"
+#include "platform/file_system.h"
+#include "platform/host_path.h"
 #include "platform/running_program.h"
 #include "tools/inspect/inspection_run.h"
 #include "tools/inspect/stop_signals.h"
@@ -32,7 +41,8 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: strohvik-inspect [--format json|csv] [-j N] PATH...\n"
-    "       strohvik-inspect --check|--verify [--format json|csv] [-j N] PATH...\n";
+    "       strohvik-inspect --check|--verify [--format json|csv] [-j N] PATH...\n"
+    "       strohvik-inspect --savegames [--verify] [--format json|csv] [-j N] MODSFOLDER\n";
 
 std::optional<InspectOptions> ParseOptions(const std::vector<std::string>& arguments, std::vector<std::string>& paths) {
   InspectOptions options;
@@ -53,14 +63,17 @@ std::optional<InspectOptions> ParseOptions(const std::vector<std::string>& argum
       if (count.empty() || count.size() > 4 || count.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
       options.threads = std::stoi(count);
       if (options.threads < 1) return std::nullopt;
-    } else if (argument == "--check" || argument == "--verify") {
+    } else if (argument == "--check" || argument == "--verify" || argument == "--savegames") {
       options.check = true;
       options.verify = options.verify || argument == "--verify";
+      options.savegames = options.savegames || argument == "--savegames";
     } else {
       return std::nullopt;
     }
   }
   if (paths.empty() || (options.format != "json" && options.format != "csv")) return std::nullopt;
+  // The savegames lie beside one mods folder.
+  if (options.savegames && paths.size() != 1) return std::nullopt;
   return options;
 }
 
@@ -76,7 +89,12 @@ int Run(const std::vector<std::string>& arguments) {
     std::cerr << "strohvik-inspect: " << *list.missing << ": no such file or folder\n";
     return kUsageError;
   }
-  return RunInspection(*options, list);
+  // The savegames lie beside a mods folder, not beside an archive.
+  if (options->savegames && !IsFolder(SystemPath(paths.front()))) {
+    std::cerr << "strohvik-inspect: " << paths.front() << ": no folder\n";
+    return kUsageError;
+  }
+  return RunInspection(*options, list, paths.front());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "tools/inspect/record_output.h"
 
-#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/utf8_text.h"
+#include "tools/inspect/report_values.h"
+#include "tools/inspect/savegame_output.h"
 
 namespace strohvik {
 namespace {
@@ -38,123 +38,101 @@ std::vector<Field> CommonFields(const InspectionRecord& record) {
   };
 }
 
-std::vector<std::string> ProblemPart(const InspectionRecord& record, std::string Problem::*part) {
-  std::vector<std::string> parts;
-  for (const Problem& problem : record.problems.value_or(Problems{})) parts.push_back(problem.*part);
-  return parts;
+Field UsedByField(const InspectionRecord& record) {
+  return {"usedBy", std::nullopt, record.usedBy.value_or(std::vector<std::string>{}), true};
 }
 
-// A spreadsheet shows codes and texts best in columns of their own.
-std::vector<Field> CsvFields(const InspectionRecord& record, bool withProblems) {
+std::vector<Field> JsonFields(const InspectionRecord& record, ReportColumns columns) {
   std::vector<Field> fields = CommonFields(record);
-  if (!withProblems) return fields;
-  fields.push_back({"problems", std::nullopt, ProblemPart(record, &Problem::code), true});
-  fields.push_back({"problemTexts", std::nullopt, ProblemPart(record, &Problem::text), true});
+  if (columns.problems) fields.push_back({"problems", std::nullopt, {}, false, &*record.problems});
+  if (columns.usedBy) fields.push_back(UsedByField(record));
   return fields;
 }
 
-std::string JsonString(const std::string& bytes) {
-  std::string quoted = "\"";
-  for (const char c : AsUtf8(bytes)) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
+// A spreadsheet shows codes and texts best in columns of their own.
+std::vector<Field> CsvFields(const InspectionRecord& record, ReportColumns columns) {
+  std::vector<Field> fields = CommonFields(record);
+  const Problems problems = record.problems.value_or(Problems{});
+  if (columns.problems) {
+    fields.push_back({"problems", std::nullopt, ProblemParts(problems, &Problem::code), true});
+    fields.push_back({"problemTexts", std::nullopt, ProblemParts(problems, &Problem::text), true});
   }
-  return quoted + "\"";
-}
-
-std::string JsonProblems(const Problems& problems) {
-  std::string array = "[";
-  for (size_t index = 0; index < problems.size(); ++index) {
-    array += (index > 0 ? ", {" : "{") + JsonString("code") + ": " + JsonString(problems[index].code) + ", " +
-             JsonString("text") + ": " + JsonString(problems[index].text) + "}";
-  }
-  return array + "]";
+  if (columns.usedBy) fields.push_back(UsedByField(record));
+  return fields;
 }
 
 std::string JsonValue(const Field& field) {
   if (field.problems) return JsonProblems(*field.problems);
   if (!field.isList) return field.text ? JsonString(*field.text) : "null";
-  std::string array = "[";
-  for (size_t index = 0; index < field.list.size(); ++index) {
-    if (index > 0) array += ", ";
-    array += JsonString(field.list[index]);
-  }
-  return array + "]";
+  return JsonList(field.list);
 }
 
 class JsonWriter : public RecordWriter {
  public:
-  JsonWriter(std::ostream& out, bool withProblems) : out_(out), withProblems_(withProblems) { out_ << "["; }
+  JsonWriter(std::ostream& out, ReportColumns columns) : out_(out), columns_(columns) { out_ << "["; }
   void Write(const InspectionRecord& record) override {
-    out_ << (first_ ? "\n  {" : ",\n  {");
-    first_ = false;
-    auto fields = CommonFields(record);
-    if (withProblems_) fields.push_back({"problems", std::nullopt, {}, false, &*record.problems});
+    StartRecord();
+    const auto fields = JsonFields(record, columns_);
+    out_ << "{";
     for (size_t index = 0; index < fields.size(); ++index) {
       out_ << (index > 0 ? ", " : "") << JsonString(fields[index].name) << ": " << JsonValue(fields[index]);
     }
     out_ << "}";
   }
+  void WriteSavegame(const SavegameRecord& savegame) override {
+    StartRecord();
+    out_ << JsonSavegame(savegame);
+  }
   void Finish() override { out_ << (first_ ? "]\n" : "\n]\n"); }
 
  private:
+  void StartRecord() {
+    out_ << (first_ ? "\n  " : ",\n  ");
+    first_ = false;
+  }
+
   std::ostream& out_;
-  bool withProblems_;
+  ReportColumns columns_;
   bool first_ = true;
 };
 
-std::string CsvCell(const std::string& bytes) {
-  const std::string text = AsUtf8(bytes);
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 std::string CsvValue(const Field& field) {
   if (!field.isList) return field.text ? CsvCell(*field.text) : "";
-  std::string joined;
-  for (size_t index = 0; index < field.list.size(); ++index) joined += (index > 0 ? "|" : "") + field.list[index];
-  return CsvCell(joined);
+  return CsvList(field.list);
 }
 
 class CsvWriter : public RecordWriter {
  public:
-  CsvWriter(std::ostream& out, bool withProblems) : out_(out), withProblems_(withProblems) {
-    const auto fields = CsvFields(InspectionRecord{}, withProblems_);
+  CsvWriter(std::ostream& out, ReportColumns columns) : out_(out), columns_(columns) {
+    const auto fields = CsvFields(InspectionRecord{}, columns_);
     for (size_t index = 0; index < fields.size(); ++index) out_ << (index > 0 ? "," : "") << fields[index].name;
     out_ << "\n";
   }
   void Write(const InspectionRecord& record) override {
-    const auto fields = CsvFields(record, withProblems_);
+    const auto fields = CsvFields(record, columns_);
     for (size_t index = 0; index < fields.size(); ++index) out_ << (index > 0 ? "," : "") << CsvValue(fields[index]);
     out_ << "\n";
+  }
+  void WriteSavegame(const SavegameRecord& savegame) override {
+    if (!savegamesStarted_) out_ << "\n" << CsvSavegameHeader() << "\n";
+    savegamesStarted_ = true;
+    out_ << CsvSavegame(savegame) << "\n";
   }
   void Finish() override { out_.flush(); }
 
  private:
   std::ostream& out_;
-  bool withProblems_;
+  ReportColumns columns_;
+  bool savegamesStarted_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<RecordWriter> JsonRecordWriter(std::ostream& out, bool withProblems) {
-  return std::make_unique<JsonWriter>(out, withProblems);
+std::unique_ptr<RecordWriter> JsonRecordWriter(std::ostream& out, ReportColumns columns) {
+  return std::make_unique<JsonWriter>(out, columns);
 }
-std::unique_ptr<RecordWriter> CsvRecordWriter(std::ostream& out, bool withProblems) {
-  return std::make_unique<CsvWriter>(out, withProblems);
+std::unique_ptr<RecordWriter> CsvRecordWriter(std::ostream& out, ReportColumns columns) {
+  return std::make_unique<CsvWriter>(out, columns);
 }
 
 }  // namespace strohvik

@@ -75,7 +75,7 @@ TEST_F(SavegameWarning, AMissingModAsksFirstAndAbbrechenStartsNothingTillTheModI
   EXPECT_FALSE(Press("SmartButton30")) << "the game's end ends the program";
   EXPECT_FALSE(G("ChildWindow14").Shown());
   ASSERT_EQ(driver_->startedProcesses.size(), 1u);
-  EXPECT_EQ(driver_->startedProcesses[0].back(), (folder_ / "Spiel/FarmingSimulator2011.exe").string());
+  EXPECT_EQ(driver_->startedProcesses[0].back(), Host("Spiel/FarmingSimulator2011.exe"));
   EXPECT_EQ(App().exitCode, 0);
 }
 

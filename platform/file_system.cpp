@@ -58,12 +58,6 @@ bool CreateFolderWithParents(const std::string& path) {
   return IsFolder(path);
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  const bool same = fs::equivalent(Host(a), Host(b), error);
-  return !error && same;
-}
-
 bool SameContent(const std::string& a, const std::string& b) {
   auto first = TFileStream::Open(a, true, false);
   auto second = TFileStream::Open(b, true, false);

@@ -45,4 +45,10 @@ std::time_t ModificationTime(const std::string& path) {
   return ::stat(HostFilePath(path).c_str(), &info) == 0 ? info.st_mtime : -1;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(HostFilePath(a).c_str(), &first) == 0 && ::stat(HostFilePath(b).c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace strohvik

@@ -22,7 +22,22 @@ FILETIME WindowsTime(std::time_t time) {
   return FILETIME{static_cast<DWORD>(steps), static_cast<DWORD>(steps >> 32)};
 }
 
+// The volume and the file's index identify it, whatever name or form of its path leads to
+// it. Folders open only with backup semantics, which the standard library's equivalent
+// does not ask for.
+bool Identify(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+  const WindowsHandle file(::CreateFileW(HostFilePath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return file.Valid() && ::GetFileInformationByHandle(file.Get(), &info) != 0;
+}
+
 }  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION first{}, second{};
+  return Identify(a, first) && Identify(b, second) && first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
 
 // A folder's names are kept by the file system's journal: only files are flushed.
 bool FlushToDisk(const std::string& path) {

@@ -102,20 +102,23 @@ void ModTest::SetUp() {
                                 [this](const std::string& line) { traceLines_.push_back(line); }, nullptr, nullptr};
 }
 
-std::string ModTest::Sys(const std::string& relative) const { return SystemPath((root_ / relative).string()); }
+std::string ModTest::Sys(const std::string& relative) const {
+  const std::u8string host = Host(relative).u8string();
+  return SystemPath(std::string(host.begin(), host.end()));
+}
 
 fs::path ModTest::TempHost(const std::string& name) const { return root_ / "work" / "LS_2011_Data_Temp" / name; }
 
 std::string ModTest::MakeArchive(const std::string& relative, const Entries& entries) const {
-  fs::create_directories((root_ / relative).parent_path());
+  fs::create_directories(Host(relative).parent_path());
   const std::string path = Sys(relative);
   WriteArchive(path, entries);
   return path;
 }
 
 void ModTest::WriteFile(const std::string& relative, const std::string& bytes) const {
-  fs::create_directories((root_ / relative).parent_path());
-  std::ofstream(root_ / relative, std::ios::binary) << bytes;
+  fs::create_directories(Host(relative).parent_path());
+  std::ofstream(Host(relative), std::ios::binary) << bytes;
 }
 
 std::string ModTest::ReadFile(const fs::path& path) const {

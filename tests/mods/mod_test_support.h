@@ -52,7 +52,10 @@ class ModTest : public testing::Test {
 
   // The working directory's "\" form is what the system works with.
   std::string Sys(const std::string& relative) const;
-  std::filesystem::path Host(const std::string& relative) const { return root_ / relative; }
+  // relative is UTF-8, which Windows does not take a narrow path to be.
+  std::filesystem::path Host(const std::string& relative) const {
+    return root_ / std::filesystem::path(std::u8string(relative.begin(), relative.end()));
+  }
   std::filesystem::path TempHost(const std::string& name) const;
   // Writes a zip archive below the test folder and returns its system path.
   std::string MakeArchive(const std::string& relative, const Entries& entries) const;

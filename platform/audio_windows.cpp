@@ -2,7 +2,7 @@
 // its own and hands it the whole sound at once, as 16-bit stereo with the channel's
 // volume and place already applied, at a sample rate scaled by the channel's rate (so
 // that pitch and speed change together, as they do for OpenAL). Volume, place and rate
-// therefore take effect when the channel starts, which is when every caller sets them.
+// therefore take effect when the channel first starts; every caller sets them before.
 #include "platform/audio.h"
 
 #include <algorithm>

@@ -6,7 +6,9 @@
 #   Qt, once, into a cache folder outside the clone (scripts/windows/build-qt.sh),
 # - builds the programs and the test suites that can run on Windows, and runs the suites
 #   under Wine,
-# - holds the Windows programs to the Linux ones (scripts/windows/compare-with-linux.sh).
+# - holds the Windows programs to the Linux ones (scripts/windows/compare-with-linux.sh),
+# - builds 7z.exe, which the repack starts, once into the cache (scripts/windows/build-7zip.sh)
+#   and makes it repack a mod as the Linux 7z does (scripts/windows/check-7zip.sh).
 # The Linux programs are taken from STROHVIK_LINUX_BUILD (a build folder holding them),
 # else built into build/wlinux.
 set -euo pipefail
@@ -41,9 +43,11 @@ fi
 
 (cd build/windows && ctest --output-on-failure -j "$(nproc)")
 scripts/windows/compare-with-linux.sh "$linux" build/windows build/windows/compare
+sevenzip=$(scripts/windows/build-7zip.sh)
+scripts/windows/check-7zip.sh "$sevenzip"
 wineserver --wait
 
-for program in build/windows/tools/inspect/strohvik-inspect.exe build/windows/tools/dds_converter/ddsConverter.exe; do
+for program in build/windows/tools/inspect/strohvik-inspect.exe build/windows/tools/dds_converter/ddsConverter.exe "$sevenzip"; do
   printf 'build-windows: %s, %s bytes\n' "$program" "$(stat -c %s "$program")"
 done
 printf 'build-windows: done in %d s\n' $((SECONDS - started))

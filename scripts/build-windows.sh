@@ -46,8 +46,11 @@ scripts/windows/compare-with-linux.sh "$linux" build/windows build/windows/compa
 sevenzip=$(scripts/windows/build-7zip.sh)
 scripts/windows/check-7zip.sh "$sevenzip"
 wineserver --wait
+# What a player downloads: dist/Strohvik-<version>-windows-x64.zip.
+release=$(scripts/windows/make-release.sh build/windows "$qt" "$sevenzip")
 
-for program in build/windows/tools/inspect/strohvik-inspect.exe build/windows/tools/dds_converter/ddsConverter.exe "$sevenzip"; do
+for program in build/windows/app/Strohvik.exe build/windows/tools/inspect/strohvik-inspect.exe \
+               build/windows/tools/dds_converter/ddsConverter.exe "$sevenzip" "$release"; do
   printf 'build-windows: %s, %s bytes\n' "$program" "$(stat -c %s "$program")"
 done
 printf 'build-windows: done in %d s\n' $((SECONDS - started))

@@ -2,10 +2,12 @@
 // What every handler of the application works on: the toolkit with its gadgets, the
 // process-wide values, and the request to end the run.
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "gui/gui.h"
+#include "modcheck/folder_check.h"
 #include "mods/loaded_mod.h"
 #include "mods/working_folders.h"
 #include "settings/settings_dialog.h"
@@ -13,6 +15,12 @@
 #include "settings/web_server.h"
 
 namespace strohvik {
+
+// The check of the mods folder the "Mods Prüfen" window runs; none while none runs.
+struct ModsCheckState {
+  std::unique_ptr<FolderCheckRun> run;
+  int serial = 0;  // of the run whose reports the window shows
+};
 
 // The process-wide values, plain strings as the rest of the program reads them.
 struct TAppState {
@@ -24,6 +32,7 @@ struct TAppState {
   std::string deleteAfterBackup = "NEIN";
   WorkingFolders folders = WorkingFolders::Current();
   WebServer server = ServerFromEnvironment();  // read once, at start
+  ModsCheckState modsCheck;                    // last, so that its worker ends first
 };
 
 struct TAppContext {

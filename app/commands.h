@@ -32,6 +32,15 @@ void FillFolderTree(TAppContext& app, const std::string& folder);
 void OpenFolderTreeNode(TAppContext& app, const std::string& nodeText);
 void PlayClickSound(TAppContext& app);
 
+// The "Mods Prüfen" window. Opening it starts the check of the mods folder, as does a
+// click on its check box; closing it stops the check and waits for its worker.
+void ShowModsCheckWindow(TAppContext& app);
+void StartModsCheck(TAppContext& app);
+void StopModsCheck(TAppContext& app);
+void CloseModsCheckWindow(TAppContext& app);
+void ShowModsCheckProgress(TAppContext& app, const TEvent& event);
+void ShowModsCheckResult(TAppContext& app, const TEvent& event);
+
 // Settings and online services.
 // Once, in the first pass: the settings check, then what killed runs left in our folders goes.
 void RunStartupSettingsCheck(TAppContext& app);

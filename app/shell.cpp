@@ -56,6 +56,8 @@ const Route kRoutes[] = {
     {kEventWindowClose, "ChildWindow4", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4"); }},
     {kEventWindowClose, "ChildWindow4_c5", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4_c5"); }},
 
+    {kEventWindowClose, "ModsPruefen", [](TAppContext& app, const TEvent&) { CloseModsCheckWindow(app); }},
+
     {kEventWindowActivate, "ChildWindow2", [](TAppContext& app, const TEvent&) { CheckOnlineVersion(app); }},
 
     {kEventGadgetAction, "Tabber1", [](TAppContext& app, const TEvent& event) { ShowTabPage(app.gui, event.data); }},
@@ -83,6 +85,11 @@ const Route kRoutes[] = {
     {kEventGadgetAction, "SmartButton43", [](TAppContext& app, const TEvent&) { InstallLoadedMod(app); }},
     {kEventGadgetAction, "SmartButton44", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4_c5"); }},
 
+    {kEventGadgetAction, "ModsPruefenAbbrechen", [](TAppContext& app, const TEvent&) { StopModsCheck(app); }},
+    {kEventGadgetAction, "ModsPruefenGanz", [](TAppContext& app, const TEvent&) { StartModsCheck(app); }},
+    {kEventWorkerProgress, "ModsPruefenFortschritt", ShowModsCheckProgress},
+    {kEventWorkerDone, "ModsPruefenTabelle", ShowModsCheckResult},
+
     {kEventGadgetMenu, "TreeView3", [](TAppContext& app, const TEvent&) {
        app.gui.PopupMenu(app.Gadget("Window1"), app.Gadget("TreeView3_PopUpMenu"));
      }},
@@ -99,6 +106,7 @@ const Route kRoutes[] = {
        ShowBackupWindow(app, "JA");
      }},
     {kEventMenuAction, "Window1#ModSpeichern", [](TAppContext& app, const TEvent&) { SaveMod(app); }},
+    {kEventMenuAction, "Window1#ModsPruefen", [](TAppContext& app, const TEvent&) { ShowModsCheckWindow(app); }},
     {kEventMenuAction, "Window1#Beenden", [](TAppContext& app, const TEvent&) { app.EndProgram(0); }},
     {kEventMenuAction, "Window1#Programm", [](TAppContext& app, const TEvent&) { OpenSettingsFromMenu(app); }},
     {kEventMenuAction, "Window1#ModsOrdner", [](TAppContext& app, const TEvent&) {
@@ -144,6 +152,7 @@ TShell::TShell(TGui& gui) : app_{gui, {}, std::nullopt} {
   CreateFolderWithParents(CurrentDirectory() + "\\LS_2011_Data_Temp");
   BuildMainWindow(gui);
   BuildDialogWindows(gui);
+  BuildModsCheckWindow(gui);
   for (const Route& route : kRoutes) routes_[{route.eventId, &gui.Get(route.source)}] = route.handler;
   gui.Get("HyperLink1").SetLinkUrl(PageUrl(app_.state.server, kHomePagePath));
   gui.Get("HyperLink3").SetLinkUrl(PageUrl(app_.state.server, kForumPagePath));

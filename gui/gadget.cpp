@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -65,6 +66,7 @@ std::string TGadget::GetText() const {
   if (auto* field = qobject_cast<QLineEdit*>(native_->widget)) return ToUtf8(field->text());
   if (auto* area = qobject_cast<QPlainTextEdit*>(native_->widget)) return ToUtf8(area->toPlainText());
   if (kind_ == GadgetKind::HyperLink) return ToUtf8(native_->widget->windowTitle());
+  if (auto* bar = qobject_cast<QProgressBar*>(native_->widget)) return ToUtf8(bar->text());
   if (auto* label = qobject_cast<QLabel*>(native_->widget)) return ToUtf8(label->text());
   if (auto* button = qobject_cast<QPushButton*>(native_->widget)) return FromShortcutFree(button->text());
   if (kind_ == GadgetKind::Menu) return FromShortcutFree(native_->menu->title());

@@ -1,6 +1,7 @@
 #pragma once
 // A gadget of the GUI toolkit: a window, panel, group, label, text field, text area, tab
-// strip, tree view, push button, hyperlink label, menu or menu item. Gadgets are made by
+// strip, tree view, push button, hyperlink label, menu, menu item, table, progress bar
+// or check box. Gadgets are made by
 // TGui::CreateGadget, carry a designer name, and live as long as their TGui. Setters do
 // nothing when the value is unchanged, so calling them after every event is cheap and
 // never re-raises a window.
@@ -18,7 +19,10 @@ namespace strohvik {
 class TGui;
 class TTreeNode;
 
-enum class GadgetKind { Window, Panel, Group, Label, TextField, TextArea, TabStrip, TreeView, Button, HyperLink, Menu, MenuItem };
+enum class GadgetKind {
+  Window, Panel, Group, Label, TextField, TextArea, TabStrip, TreeView, Button, HyperLink, Menu, MenuItem,
+  Table, ProgressBar, CheckBox
+};
 
 // Style bits; their meaning depends on the kind.
 enum GadgetStyle : int {
@@ -147,6 +151,21 @@ class TGadget : public TObject {
   TTreeNode* SelectedNode();
   void SelectNode(TTreeNode* node);
   void FreeChildren(TTreeNode* node);
+
+  // Tables: one line of text per cell, sorted by the column whose heading the user
+  // clicks; rows are added in any order and take their sorted place.
+  void SetColumns(const std::vector<std::string>& headings);
+  void AddRow(const std::vector<std::string>& cells);
+  void ClearRows();
+  int RowCount() const;
+  std::string CellText(int row, int column) const;  // row as shown, after sorting
+
+  // Progress bars: "done von total"; GetText gives what the bar shows.
+  void SetProgress(int done, int total);
+
+  // Check boxes: the user's clicks are reported as GadgetAction.
+  void SetChecked(bool checked);
+  bool Checked() const;
 
   // Menu items: Ctrl with a letter; an empty key removes the shortcut.
   void SetHotKey(const std::string& key);

@@ -1,0 +1,117 @@
+// Tables, progress bars and check boxes: the gadgets of windows that show the result
+// of a long piece of work while it runs.
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "gui/event.h"
+#include "gui/native.h"
+#include "gui/qt_text.h"
+#include "gui/widgets.h"
+
+namespace strohvik {
+namespace {
+
+QTableWidget& TableOf(const TGadget& gadget) {
+  auto* table = qobject_cast<QTableWidget*>(gadget.GetNative().widget);
+  if (table == nullptr) throw std::logic_error("not a table: " + gadget.Name());
+  return *table;
+}
+
+QProgressBar& ProgressBarOf(const TGadget& gadget) {
+  auto* bar = qobject_cast<QProgressBar*>(gadget.GetNative().widget);
+  if (bar == nullptr) throw std::logic_error("not a progress bar: " + gadget.Name());
+  return *bar;
+}
+
+QCheckBox& CheckBoxOf(const TGadget& gadget) {
+  auto* box = qobject_cast<QCheckBox*>(gadget.GetNative().widget);
+  if (box == nullptr) throw std::logic_error("not a check box: " + gadget.Name());
+  return *box;
+}
+
+void Place(TGadget& gadget, QWidget* widget, const TRect& shape) {
+  gadget.GetNative().widget = gadget.GetNative().client = widget;
+  gadget.SetShape(shape);
+}
+
+QWidget* ParentClient(TGadget& gadget) {
+  return gadget.Parent() != nullptr ? gadget.Parent()->GetNative().client.data() : nullptr;
+}
+
+}  // namespace
+
+void BuildTable(TGadget& gadget, const std::string&, const TRect& shape) {
+  auto* table = new QTableWidget(ParentClient(gadget));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->setSortingEnabled(true);
+  QObject::connect(table, &QTableWidget::cellActivated, table,
+                   [&gadget](int row) { EmitFrom(gadget, kEventGadgetAction, row); });
+  Place(gadget, table, shape);
+}
+
+void BuildProgressBar(TGadget& gadget, const std::string&, const TRect& shape) {
+  auto* bar = new QProgressBar(ParentClient(gadget));
+  bar->setFormat(FromUtf8("%v von %m"));
+  bar->setAlignment(Qt::AlignCenter);
+  bar->setRange(0, 0);
+  bar->setValue(0);
+  Place(gadget, bar, shape);
+}
+
+void BuildCheckBox(TGadget& gadget, const std::string& text, const TRect& shape) {
+  auto* box = new QCheckBox(FromUtf8(text), ParentClient(gadget));
+  box->setWindowTitle(FromUtf8(text));
+  QObject::connect(box, &QCheckBox::clicked, box, [&gadget] { EmitFrom(gadget, kEventGadgetAction, 0); });
+  Place(gadget, box, shape);
+}
+
+void TGadget::SetColumns(const std::vector<std::string>& headings) {
+  QStringList labels;
+  for (const std::string& heading : headings) labels << FromUtf8(heading);
+  QTableWidget& table = TableOf(*this);
+  table.setColumnCount(static_cast<int>(labels.size()));
+  table.setHorizontalHeaderLabels(labels);
+}
+
+void TGadget::AddRow(const std::vector<std::string>& cells) {
+  QTableWidget& table = TableOf(*this);
+  // A sorted table moves a row while its cells are set; the row is filled unsorted.
+  table.setSortingEnabled(false);
+  const int row = table.rowCount();
+  table.insertRow(row);
+  for (size_t column = 0; column < cells.size(); ++column)
+    table.setItem(row, static_cast<int>(column), new QTableWidgetItem(FromUtf8(cells[column])));
+  table.setSortingEnabled(true);
+}
+
+void TGadget::ClearRows() { TableOf(*this).setRowCount(0); }
+
+int TGadget::RowCount() const { return TableOf(*this).rowCount(); }
+
+std::string TGadget::CellText(int row, int column) const {
+  const QTableWidgetItem* item = TableOf(*this).item(row, column);
+  return item != nullptr ? ToUtf8(item->text()) : "";
+}
+
+void TGadget::SetProgress(int done, int total) {
+  QProgressBar& bar = ProgressBarOf(*this);
+  if (bar.maximum() != total) bar.setRange(0, total);
+  bar.setValue(done);
+}
+
+void TGadget::SetChecked(bool checked) {
+  QCheckBox& box = CheckBoxOf(*this);
+  const QSignalBlocker quiet(&box);
+  box.setChecked(checked);
+}
+
+bool TGadget::Checked() const { return CheckBoxOf(*this).isChecked(); }
+
+}  // namespace strohvik

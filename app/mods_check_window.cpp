@@ -31,7 +31,7 @@ const GadgetSpec kModsCheckWindow[] = {
 
 void BuildModsCheckWindow(TGui& gui) {
   BuildGadgets(gui, kModsCheckWindow);
-  gui.Get("ModsPruefenTabelle").SetColumns({"Datei", "Problem", "Hinweis"});
+  gui.Get("ModsPruefenTabelle").SetColumns({{"Datei", 180}, {"Problem", 0}, {"Hinweis", 220}});
 }
 
 }  // namespace strohvik

@@ -152,9 +152,14 @@ class TGadget : public TObject {
   void SelectNode(TTreeNode* node);
   void FreeChildren(TTreeNode* node);
 
-  // Tables: one line of text per cell, sorted by the column whose heading the user
-  // clicks; rows are added in any order and take their sorted place.
-  void SetColumns(const std::vector<std::string>& headings);
+  // Tables: one line of text per cell, its whole text as the cell's tooltip, sorted by
+  // the column whose heading the user clicks; rows are added in any order and take
+  // their sorted place. A column of width 0 takes the room the others leave.
+  struct TColumn {
+    std::string heading;
+    int width = 0;
+  };
+  void SetColumns(const std::vector<TColumn>& columns);
   void AddRow(const std::vector<std::string>& cells);
   void ClearRows();
   int RowCount() const;

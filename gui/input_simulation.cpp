@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -137,6 +138,14 @@ void SimulateKeyChord(TGadget& window, const std::string& chord) {
 
 void SimulateMenuChoice(TGadget& item) {
   if (QAction* action = item.GetNative().action) action->trigger();
+}
+
+void SimulateHeadingClick(TGadget& table, int column) {
+  auto* view = qobject_cast<QTableView*>(table.GetNative().widget);
+  if (view == nullptr) throw std::logic_error("not a table: " + table.Name());
+  QHeaderView* header = view->horizontalHeader();
+  const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
 }
 
 void SimulateLinkClick(TGadget& hyperLink) {

@@ -49,7 +49,7 @@ void BuildTable(TGadget& gadget, const std::string&, const TRect& shape) {
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->verticalHeader()->hide();
-  table->horizontalHeader()->setStretchLastSection(true);
+  table->setWordWrap(false);
   table->setSortingEnabled(true);
   QObject::connect(table, &QTableWidget::cellActivated, table,
                    [&gadget](int row) { EmitFrom(gadget, kEventGadgetAction, row); });
@@ -72,12 +72,16 @@ void BuildCheckBox(TGadget& gadget, const std::string& text, const TRect& shape)
   Place(gadget, box, shape);
 }
 
-void TGadget::SetColumns(const std::vector<std::string>& headings) {
-  QStringList labels;
-  for (const std::string& heading : headings) labels << FromUtf8(heading);
+void TGadget::SetColumns(const std::vector<TColumn>& columns) {
   QTableWidget& table = TableOf(*this);
-  table.setColumnCount(static_cast<int>(labels.size()));
-  table.setHorizontalHeaderLabels(labels);
+  table.setColumnCount(static_cast<int>(columns.size()));
+  QHeaderView& header = *table.horizontalHeader();
+  for (int index = 0; index < table.columnCount(); ++index) {
+    const TColumn& column = columns[static_cast<size_t>(index)];
+    table.setHorizontalHeaderItem(index, new QTableWidgetItem(FromUtf8(column.heading)));
+    if (column.width > 0) table.setColumnWidth(index, column.width);
+    else header.setSectionResizeMode(index, QHeaderView::Stretch);
+  }
 }
 
 void TGadget::AddRow(const std::vector<std::string>& cells) {
@@ -86,8 +90,11 @@ void TGadget::AddRow(const std::vector<std::string>& cells) {
   table.setSortingEnabled(false);
   const int row = table.rowCount();
   table.insertRow(row);
-  for (size_t column = 0; column < cells.size(); ++column)
-    table.setItem(row, static_cast<int>(column), new QTableWidgetItem(FromUtf8(cells[column])));
+  for (size_t column = 0; column < cells.size(); ++column) {
+    auto* item = new QTableWidgetItem(FromUtf8(cells[column]));
+    item->setToolTip(item->text());
+    table.setItem(row, static_cast<int>(column), item);
+  }
   table.setSortingEnabled(true);
 }
 

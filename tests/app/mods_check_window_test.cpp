@@ -1,4 +1,5 @@
 // The "Mods Prüfen" window, driven through the real program with the toolkit's input.
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>
@@ -69,6 +70,42 @@ TEST_F(ModsCheckWindow, TheMenuItemOpensTheWindowAndTheTableShowsEachProblemOfTh
   EXPECT_FALSE(G("ModsPruefenAbbrechen").Enabled());
 }
 
+// The problem codes, row by row as shown.
+std::vector<std::string> Codes(TGadget& table) {
+  std::vector<std::string> codes;
+  for (int row = 0; row < table.RowCount(); ++row) {
+    const std::string problem = table.CellText(row, 1);
+    codes.push_back(problem.substr(0, problem.find(':')));
+  }
+  return codes;
+}
+
+TEST_F(ModsCheckWindow, AClickOnAHeadingSortsByItsColumnAndASecondTurnsTheOrder) {
+  WriteProblemFolder();
+  WriteArchive("mods/Ä Mähdrescher.zip", {{"liesmich.txt", "anderer Text"}});
+  SimulateMenuChoice(G("Window1#ModsPruefen"));
+  ASSERT_TRUE(shell_->HandlePending());
+  ASSERT_TRUE(WaitForResult());
+  TGadget& table = G("ModsPruefenTabelle");
+
+  SimulateHeadingClick(table, 1);
+  std::vector<std::string> first = Codes(table);
+  SimulateHeadingClick(table, 1);
+  std::vector<std::string> second = Codes(table);
+  std::reverse(second.begin(), second.end());
+  EXPECT_EQ(first, second);
+  const bool ascending = std::is_sorted(first.begin(), first.end());
+  std::reverse(first.begin(), first.end());
+  EXPECT_TRUE(ascending || std::is_sorted(first.begin(), first.end()));
+  EXPECT_GT(std::set<std::string>(second.begin(), second.end()).size(), 2u);
+  // The file stays with its problem when the rows move.
+  for (int row = 0; row < table.RowCount(); ++row) {
+    if (table.CellText(row, 0) == "Ä Mähdrescher.zip") {
+      EXPECT_TRUE(table.CellText(row, 1).starts_with("name-invalid") || table.CellText(row, 1).starts_with("no-moddesc"));
+    }
+  }
+}
+
 TEST_F(ModsCheckWindow, CtrlPOpensItAndTheCheckBoxChecksAgainWhenClicked) {
   WriteProblemFolder();
   G("Window1").Activate();
@@ -86,6 +123,24 @@ TEST_F(ModsCheckWindow, CtrlPOpensItAndTheCheckBoxChecksAgainWhenClicked) {
   EXPECT_TRUE(verify.Checked());
   ASSERT_TRUE(WaitForResult());
   EXPECT_EQ(G("ModsPruefenTabelle").RowCount(), rows);
+}
+
+TEST_F(ModsCheckWindow, AbbrechenStopsTheCheckAndShowsWhatWasRead) {
+  // Each archive differs, so each has one problem and one row.
+  for (int index = 0; index < 500; ++index)
+    WriteArchive("mods/Leer" + std::to_string(index) + ".zip", {{"liesmich.txt", std::to_string(index)}});
+  SimulateMenuChoice(G("Window1#ModsPruefen"));
+  ASSERT_TRUE(shell_->HandlePending());
+  TGadget& stop = G("ModsPruefenAbbrechen");
+  ASSERT_TRUE(stop.Enabled());
+  SimulateMouseButton(stop, true, kMouseLeft, stop.Shape().width / 2, stop.Shape().height / 2);
+  SimulateMouseButton(stop, false, kMouseLeft, stop.Shape().width / 2, stop.Shape().height / 2);
+  ASSERT_TRUE(WaitForResult());
+
+  const std::string summary = G("ModsPruefenZusammenfassung").GetText();
+  EXPECT_TRUE(summary.starts_with("Abgebrochen: ")) << summary;
+  EXPECT_LT(G("ModsPruefenTabelle").RowCount(), 500);
+  EXPECT_FALSE(stop.Enabled());
 }
 
 TEST_F(ModsCheckWindow, ClosingTheWindowDuringTheCheckEndsItsWorker) {

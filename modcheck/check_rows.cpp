@@ -20,6 +20,29 @@ std::string Joined(const std::vector<std::string>& names) {
   return joined;
 }
 
+CheckRow RowOf(const InspectionRecord& record, const Problem& problem) {
+  return {record.file, problem, FileNameOf(record.file), problem.code + ": " + problem.text,
+          SuggestionHint(problem.suggestion)};
+}
+
+void AddRows(const InspectionRecord& record, std::vector<CheckRow>& rows) {
+  const size_t first = rows.size();
+  std::vector<size_t> others;  // per row of this record: further problems of its code
+  for (const Problem& problem : record.problems.value_or(Problems{})) {
+    size_t row = first;
+    while (row < rows.size() && rows[row].found.code != problem.code) ++row;
+    if (row < rows.size()) {
+      ++others[row - first];
+      continue;
+    }
+    rows.push_back(RowOf(record, problem));
+    others.push_back(0);
+  }
+  for (size_t row = first; row < rows.size(); ++row) {
+    if (others[row - first] > 0) rows[row].hint += " und " + std::to_string(others[row - first]) + " weitere";
+  }
+}
+
 }  // namespace
 
 std::string SuggestionHint(const Suggestion& suggestion) {
@@ -33,11 +56,17 @@ std::string SuggestionHint(const Suggestion& suggestion) {
 
 std::vector<CheckRow> CheckRows(const std::vector<InspectionRecord>& records) {
   std::vector<CheckRow> rows;
-  for (const InspectionRecord& record : records) {
-    for (const Problem& problem : record.problems.value_or(Problems{}))
-      rows.push_back({FileNameOf(record.file), problem.code + ": " + problem.text, SuggestionHint(problem.suggestion)});
-  }
+  for (const InspectionRecord& record : records) AddRows(record, rows);
   return rows;
+}
+
+std::map<std::string, std::string> ProblemTextsByFile(const std::vector<CheckRow>& rows) {
+  std::map<std::string, std::string> texts;
+  for (const CheckRow& row : rows) {
+    std::string& text = texts[row.file];
+    text += (text.empty() ? "" : "\n") + row.found.text;
+  }
+  return texts;
 }
 
 }  // namespace strohvik

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "modcheck/check_rows.h"
 
 namespace strohvik {
@@ -32,14 +34,39 @@ TEST(CheckRows, OneRowPerProblemAndNoneForAnArchiveWithoutProblems) {
   clean.file = "/mods/Gut.zip";
   clean.problems = Problems{};
   unchecked.file = "/mods/Ungeprueft.zip";
-  two.file = "/mods/1 Mäher.zip";
-  two.problems = Problems{{"name-invalid", "Name.", {.loadableName = "Mod_1_Maeher.zip"}},
-                          {"no-moddesc", "Keine modDesc.xml."}};
+  two.file = "/mods/1 Mäher | Neu.zip";
+  const Problem name{"name-invalid", "Name.", {.loadableName = "Mod_1_Maeher_Neu.zip"}};
+  const Problem description{"no-moddesc", "Keine modDesc.xml."};
+  two.problems = Problems{name, description};
   const std::vector<CheckRow> expected = {
-      {"1 Mäher.zip", "name-invalid: Name.", "Umbenennen in Mod_1_Maeher.zip"},
-      {"1 Mäher.zip", "no-moddesc: Keine modDesc.xml.", ""},
+      {two.file, name, "1 Mäher | Neu.zip", "name-invalid: Name.", "Umbenennen in Mod_1_Maeher_Neu.zip"},
+      {two.file, description, "1 Mäher | Neu.zip", "no-moddesc: Keine modDesc.xml.", ""},
   };
   EXPECT_EQ(CheckRows({clean, unchecked, two}), expected);
+  EXPECT_EQ(ProblemTextsByFile(expected), (std::map<std::string, std::string>{
+                                              {"1 Mäher | Neu.zip", "Name.\nKeine modDesc.xml."}}));
+}
+
+// The check finds a duplicate once for every other copy; a folder of many copies of one
+// archive would otherwise list each pair.
+TEST(CheckRows, ManyCopiesOfOneArchiveGiveOneRowEachNamingTheFirstOther) {
+  std::vector<InspectionRecord> records(4);
+  for (size_t index = 0; index < records.size(); ++index) {
+    records[index].file = "/mods/Kopie" + std::to_string(index) + ".zip";
+    records[index].problems = Problems{{"no-version", "Keine Version."}};
+    for (size_t other = 0; other < records.size(); ++other) {
+      if (other != index)
+        records[index].problems->push_back({"duplicate", "Gleich " + std::to_string(other) + ".",
+                                            {.otherArchive = "/mods/Kopie" + std::to_string(other) + ".zip"}});
+    }
+  }
+  const std::vector<CheckRow> rows = CheckRows(records);
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[1].problem, "duplicate: Gleich 1.");
+  EXPECT_EQ(rows[1].hint, "Siehe Kopie1.zip und 2 weitere");
+  EXPECT_EQ(rows[1].found.suggestion.otherArchive, "/mods/Kopie1.zip");
+  EXPECT_EQ(rows[7].hint, "Siehe Kopie0.zip und 2 weitere");
+  EXPECT_EQ(rows[6].problem, "no-version: Keine Version.");
 }
 
 }  // namespace

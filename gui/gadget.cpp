@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <stdexcept>
 
@@ -318,5 +319,17 @@ TTreeNode::TTreeNode(std::unique_ptr<Native> native) : native_(std::move(native)
 TTreeNode::~TTreeNode() = default;
 
 std::string TTreeNode::Text() const { return native_->item ? ToUtf8(native_->item->text(0)) : ""; }
+
+void TTreeNode::SetWarningMark(const std::string& tooltip) {
+  if (native_->item == nullptr) return;
+  const bool marked = !tooltip.empty();
+  native_->item->setIcon(0, marked ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+  native_->item->setToolTip(0, FromUtf8(tooltip));
+}
+
+std::string TTreeNode::WarningMark() const {
+  const QTreeWidgetItem* item = native_->item;
+  return item != nullptr && !item->icon(0).isNull() ? ToUtf8(item->toolTip(0)) : "";
+}
 
 }  // namespace strohvik

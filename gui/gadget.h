@@ -154,7 +154,10 @@ class TGadget : public TObject {
 
   // Tables: one line of text per cell, its whole text as the cell's tooltip, sorted by
   // the column whose heading the user clicks; rows are added in any order and take
-  // their sorted place. A column of width 0 takes the room the others leave.
+  // their sorted place. A column of width 0 takes the room the others leave. A row's key
+  // is the order it was added in since ClearRows (0 for the first), wherever sorting
+  // puts it: a double click on a row is reported as GadgetAction, a change of the
+  // selection as GadgetSelect, each with the row's key in data (-1: none selected).
   struct TColumn {
     std::string heading;
     int width = 0;
@@ -164,6 +167,8 @@ class TGadget : public TObject {
   void ClearRows();
   int RowCount() const;
   std::string CellText(int row, int column) const;  // row as shown, after sorting
+  int RowKey(int row) const;                        // of the row as shown
+  int SelectedRowKey() const;                       // -1 when none is selected
 
   // Progress bars: "done von total"; GetText gives what the bar shows.
   void SetProgress(int done, int total);
@@ -219,6 +224,10 @@ class TTreeNode {
   explicit TTreeNode(std::unique_ptr<Native> native);
   ~TTreeNode();
   std::string Text() const;
+  // The style's warning icon beside the text, with the tooltip given; an empty tooltip
+  // takes both away. WarningMark gives the tooltip of a marked node, else "".
+  void SetWarningMark(const std::string& tooltip);
+  std::string WarningMark() const;
   Native& GetNative() const { return *native_; }
 
  private:

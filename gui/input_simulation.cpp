@@ -64,6 +64,17 @@ void LookAtRequesterWhenShown(std::vector<std::string>* seen) {
   QTest::keyClick(requester, Qt::Key_Escape);
 }
 
+QPoint MiddleOfRow(QTableView& view, int row) {
+  view.scrollTo(view.model()->index(row, 0));
+  return view.visualRect(view.model()->index(row, 0)).center();
+}
+
+QTableView& TableViewOf(TGadget& table) {
+  auto* view = qobject_cast<QTableView*>(table.GetNative().widget);
+  if (view == nullptr) throw std::logic_error("not a table: " + table.Name());
+  return *view;
+}
+
 }  // namespace
 
 void SimulateMouseEnter(TGadget& gadget, int x, int y) {
@@ -141,11 +152,21 @@ void SimulateMenuChoice(TGadget& item) {
 }
 
 void SimulateHeadingClick(TGadget& table, int column) {
-  auto* view = qobject_cast<QTableView*>(table.GetNative().widget);
-  if (view == nullptr) throw std::logic_error("not a table: " + table.Name());
-  QHeaderView* header = view->horizontalHeader();
+  QHeaderView* header = TableViewOf(table).horizontalHeader();
   const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+}
+
+void SimulateRowClick(TGadget& table, int row) {
+  QTableView& view = TableViewOf(table);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, MiddleOfRow(view, row));
+}
+
+void SimulateRowDoubleClick(TGadget& table, int row) {
+  QTableView& view = TableViewOf(table);
+  const QPoint at = MiddleOfRow(view, row);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void SimulateLinkClick(TGadget& hyperLink) {

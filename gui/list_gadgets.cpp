@@ -32,6 +32,17 @@ QCheckBox& CheckBoxOf(const TGadget& gadget) {
   return *box;
 }
 
+// A row is known by the order it was added in, kept in its first cell.
+int KeyOf(const QTableWidget& table, int row) {
+  const QTableWidgetItem* item = row >= 0 ? table.item(row, 0) : nullptr;
+  return item != nullptr ? item->data(Qt::UserRole).toInt() : -1;
+}
+
+int SelectedKey(const QTableWidget& table) {
+  const QList<QTableWidgetItem*> selected = table.selectedItems();
+  return selected.isEmpty() ? -1 : KeyOf(table, selected.front()->row());
+}
+
 void Place(TGadget& gadget, QWidget* widget, const TRect& shape) {
   gadget.GetNative().widget = gadget.GetNative().client = widget;
   gadget.SetShape(shape);
@@ -52,7 +63,9 @@ void BuildTable(TGadget& gadget, const std::string&, const TRect& shape) {
   table->setWordWrap(false);
   table->setSortingEnabled(true);
   QObject::connect(table, &QTableWidget::cellActivated, table,
-                   [&gadget](int row) { EmitFrom(gadget, kEventGadgetAction, row); });
+                   [&gadget, table](int row) { EmitFrom(gadget, kEventGadgetAction, KeyOf(*table, row)); });
+  QObject::connect(table, &QTableWidget::itemSelectionChanged, table,
+                   [&gadget, table] { EmitFrom(gadget, kEventGadgetSelect, SelectedKey(*table)); });
   Place(gadget, table, shape);
 }
 
@@ -93,6 +106,7 @@ void TGadget::AddRow(const std::vector<std::string>& cells) {
   for (size_t column = 0; column < cells.size(); ++column) {
     auto* item = new QTableWidgetItem(FromUtf8(cells[column]));
     item->setToolTip(item->text());
+    if (column == 0) item->setData(Qt::UserRole, row);
     table.setItem(row, static_cast<int>(column), item);
   }
   table.setSortingEnabled(true);
@@ -106,6 +120,10 @@ std::string TGadget::CellText(int row, int column) const {
   const QTableWidgetItem* item = TableOf(*this).item(row, column);
   return item != nullptr ? ToUtf8(item->text()) : "";
 }
+
+int TGadget::RowKey(int row) const { return KeyOf(TableOf(*this), row); }
+
+int TGadget::SelectedRowKey() const { return SelectedKey(TableOf(*this)); }
 
 void TGadget::SetProgress(int done, int total) {
   QProgressBar& bar = ProgressBarOf(*this);

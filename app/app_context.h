@@ -2,9 +2,11 @@
 // What every handler of the application works on: the toolkit with its gadgets, the
 // process-wide values, and the request to end the run.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gui/gui.h"
 #include "modcheck/folder_check.h"
@@ -16,10 +18,14 @@
 
 namespace strohvik {
 
-// The check of the mods folder the "Mods Prüfen" window runs; none while none runs.
+// The check of the mods folder the "Mods Prüfen" window runs, and what its last result
+// put on the table and on the folder tree.
 struct ModsCheckState {
-  std::unique_ptr<FolderCheckRun> run;
-  int serial = 0;  // of the run whose reports the window shows
+  std::unique_ptr<FolderCheckRun> run;  // none while none runs
+  int serial = 0;                       // of the run whose reports the window shows
+  std::vector<CheckRow> rows;           // by the table's row keys
+  std::string checkedFolder;            // in the tree folder's form; empty: no marks
+  std::map<std::string, std::string> marks;  // problem texts by file name
 };
 
 // The process-wide values, plain strings as the rest of the program reads them.

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "modcheck/folder_check.h"
+#include "mods/folder_listing.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
 #include "settings/folder_value.h"
@@ -38,6 +39,13 @@ void EndRun(ModsCheckState& check) {
   ++check.serial;
 }
 
+// The node of the mod loaded, as a double click in the tree leaves it.
+void SelectTreeNode(TGadget& tree, const std::string& text) {
+  for (TTreeNode* node : tree.ChildNodes(tree.RootNode())) {
+    if (node->Text() == text) return tree.SelectNode(node);
+  }
+}
+
 void ShowRunning(TAppContext& app, bool running) {
   app.Gadget("ModsPruefenAbbrechen").SetEnabled(running);
 }
@@ -47,7 +55,9 @@ void ShowRunning(TAppContext& app, bool running) {
 void StartModsCheck(TAppContext& app) {
   ModsCheckState& check = app.state.modsCheck;
   EndRun(check);
+  check.rows.clear();
   app.Gadget("ModsPruefenTabelle").ClearRows();
+  ForgetFolderTreeMarks(app);
   const std::string& folder = app.state.settings.modsFolder;
   if (!IsFolderSet(folder) || !IsFolder(folder)) {
     app.Gadget("ModsPruefenZusammenfassung").SetText("Der Mods Ordner fehlt: " + folder);
@@ -83,11 +93,30 @@ void ShowModsCheckProgress(TAppContext& app, const TEvent& event) {
 
 void ShowModsCheckResult(TAppContext& app, const TEvent& event) {
   if (event.mods != app.state.modsCheck.serial) return;
-  const FolderCheckResult& result = static_cast<const FolderCheckReport&>(*event.extra).result;
+  FolderCheckResult& result = static_cast<FolderCheckReport&>(*event.extra).result;
   TGadget& table = app.Gadget("ModsPruefenTabelle");
   for (const CheckRow& row : result.rows) table.AddRow({row.file, row.problem, row.hint});
   app.Gadget("ModsPruefenZusammenfassung").SetText((result.stopped ? "Abgebrochen: " : "") + result.summary);
   ShowRunning(app, false);
+  // A stopped check read only some archives: the others would look clean.
+  if (!result.stopped) MarkCheckedFolder(app, app.state.settings.modsFolder, ProblemTextsByFile(result.rows));
+  app.state.modsCheck.rows = std::move(result.rows);
+}
+
+void LoadCheckedMod(TAppContext& app, const TEvent& event) {
+  const std::vector<CheckRow>& rows = app.state.modsCheck.rows;
+  // The dialog open over the main window acts on the mod loaded now.
+  if (event.data < 0 || static_cast<size_t>(event.data) >= rows.size() || !app.Gadget("Window1").Enabled()) return;
+  const CheckRow row = rows[static_cast<size_t>(event.data)];
+  FillFolderTree(app, SystemPath(row.path));
+  if (!ArchiveOfNode(app.state.treeFolder, row.file)) return;
+  OpenFolderTreeNode(app, row.file);
+  SelectTreeNode(app.Gadget("TreeView3"), row.file);
+  app.Gadget("Window1").Activate();
+}
+
+void CheckModsFolderAgain(TAppContext& app) {
+  if (app.Gadget("ModsPruefen").Shown()) StartModsCheck(app);
 }
 
 }  // namespace strohvik

@@ -89,6 +89,7 @@ const Route kRoutes[] = {
     {kEventGadgetAction, "ModsPruefenGanz", [](TAppContext& app, const TEvent&) { StartModsCheck(app); }},
     {kEventWorkerProgress, "ModsPruefenFortschritt", ShowModsCheckProgress},
     {kEventWorkerDone, "ModsPruefenTabelle", ShowModsCheckResult},
+    {kEventGadgetAction, "ModsPruefenTabelle", LoadCheckedMod},
 
     {kEventGadgetMenu, "TreeView3", [](TAppContext& app, const TEvent&) {
        app.gui.PopupMenu(app.Gadget("Window1"), app.Gadget("TreeView3_PopUpMenu"));
@@ -171,7 +172,11 @@ void TShell::Start() {
 
 bool TShell::Handle(const TEvent& event) {
   Dispatch(event);
-  if (app_.exitCode) return false;
+  // No worker may outlive the run that started it.
+  if (app_.exitCode) {
+    CloseModsCheckWindow(app_);
+    return false;
+  }
   AfterEvent(&event);
   return !app_.exitCode;
 }

@@ -1,6 +1,8 @@
 // The "Mods Prüfen" window, driven through the real program with the toolkit's input.
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -24,15 +26,51 @@ class ModsCheckWindow : public ShellFixture {
     Write("mods/Notiz.txt", "kein Mod");
   }
 
-  // Handles events until the check has reported its result. The guard only keeps a
-  // broken check from hanging the run.
+  // Handles events until the check has reported its result.
   bool WaitForResult() {
+    return HandleUntil([&] { return !G("ModsPruefenZusammenfassung").GetText().empty(); });
+  }
+
+  // Handles events until done answers true. The guard only keeps a broken check from
+  // hanging the run.
+  bool HandleUntil(const std::function<bool()>& done) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (G("ModsPruefenZusammenfassung").GetText().empty()) {
+    while (!done()) {
       if (!shell_->HandlePending() || std::chrono::steady_clock::now() > giveUp) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+  }
+
+  bool OpenAndWait() {
+    SimulateMenuChoice(G("Window1#ModsPruefen"));
+    return shell_->HandlePending() && WaitForResult();
+  }
+
+  // The shown row of the first problem of the file with this code; -1 when none.
+  int RowOf(const std::string& file, const std::string& code = "") {
+    TGadget& table = G("ModsPruefenTabelle");
+    for (int row = 0; row < table.RowCount(); ++row) {
+      if (table.CellText(row, 0) == file && table.CellText(row, 1).starts_with(code)) return row;
+    }
+    return -1;
+  }
+
+  // The warning marks of the folder tree, by node text.
+  std::map<std::string, std::string> TreeMarks() {
+    std::map<std::string, std::string> marks;
+    TGadget& tree = G("TreeView3");
+    for (TTreeNode* node : tree.ChildNodes(tree.RootNode())) {
+      if (!node->WarningMark().empty()) marks[node->Text()] = node->WarningMark();
+    }
+    return marks;
+  }
+
+  std::set<std::string> ModsFolder() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "mods"))
+      names.insert(entry.path().filename().string());
+    return names;
   }
 
   std::set<std::string> ShownCodes() {
@@ -156,6 +194,136 @@ TEST_F(ModsCheckWindow, ClosingTheWindowDuringTheCheckEndsItsWorker) {
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_TRUE(shell_->HandlePending());
   EXPECT_EQ(G("ModsPruefenTabelle").RowCount(), 0);
+}
+
+// The name has an umlaut, blanks and "|"; the main window then works on that archive.
+TEST_F(ModsCheckWindow, ADoubleClickOnARowLoadsItsModAndListsItsFolderInTheTree) {
+  WriteProblemFolder();
+  WriteArchive("mods/Mäher | Neu 2.zip", {{"modDesc.xml", modtest::ModDescription("store.png")}});
+  ASSERT_TRUE(OpenAndWait());
+  const int row = RowOf("Mäher | Neu 2.zip", "name-invalid");
+  ASSERT_GE(row, 0);
+
+  SimulateRowDoubleClick(G("ModsPruefenTabelle"), row);
+  ASSERT_TRUE(shell_->HandlePending());
+  EXPECT_EQ(App().state.mod.modPath, Sys("mods") + "\\Mäher | Neu 2.zip");
+  EXPECT_EQ(App().state.treeFolder, Sys("mods") + "\\");
+  EXPECT_EQ(G("TextField7").GetText(), "Mäher | Neu 2.zip");
+  TGadget& tree = G("TreeView3");
+  ASSERT_NE(tree.SelectedNode(), nullptr);
+  EXPECT_EQ(tree.SelectedNode()->Text(), "Mäher | Neu 2.zip");
+  EXPECT_TRUE(G("SmartButton28").Enabled());
+
+  // A row of a file that is no mod loads nothing.
+  SimulateRowDoubleClick(G("ModsPruefenTabelle"), RowOf("Notiz.txt"));
+  ASSERT_TRUE(shell_->HandlePending());
+  EXPECT_EQ(App().state.mod.modPath, Sys("mods") + "\\Mäher | Neu 2.zip");
+}
+
+TEST_F(ModsCheckWindow, ADoubleClickLoadsNothingWhileADialogActsOnTheLoadedMod) {
+  WriteProblemFolder();
+  ASSERT_TRUE(OpenAndWait());
+  SimulateRowDoubleClick(G("ModsPruefenTabelle"), RowOf("1Traktor.zip"));
+  ASSERT_TRUE(shell_->HandlePending());
+  ASSERT_EQ(App().state.mod.modPath, Sys("mods") + "\\1Traktor.zip");
+  ASSERT_TRUE(Press("SmartButton28"));  // the delete window, for 1Traktor.zip
+  ASSERT_TRUE(G("ChildWindow4").Shown());
+
+  SimulateRowDoubleClick(G("ModsPruefenTabelle"), RowOf("Leer.zip"));
+  ASSERT_TRUE(shell_->HandlePending());
+  EXPECT_EQ(App().state.mod.modPath, Sys("mods") + "\\1Traktor.zip");
+}
+
+TEST_F(ModsCheckWindow, ArchivesWithProblemsAreMarkedInTheTreeUntilItListsAnotherFolder) {
+  WriteProblemFolder();
+  WriteArchive("mods/Mod_Gut.zip", {{"modDesc.xml", modtest::ModDescription("store.png")}});
+  WriteArchive("mods/2 Leer.zip", {{"liesmich.txt", "zwei"}});
+  WriteArchive("Backup/Mod_Alt.zip", {{"liesmich.txt", "alt"}});
+  ASSERT_TRUE(OpenAndWait());
+  ASSERT_TRUE(Press("SmartButton33"));  // the tree lists the mods folder
+
+  std::map<std::string, std::string> marks = TreeMarks();
+  EXPECT_EQ(marks.count("Mod_Gut.zip"), RowOf("Mod_Gut.zip") >= 0 ? 1u : 0u);
+  ASSERT_EQ(marks.count("2 Leer.zip"), 1u);
+  std::string texts;  // one per problem, in the order the check found them
+  for (const CheckRow& row : App().state.modsCheck.rows) {
+    if (row.file == "2 Leer.zip") texts += (texts.empty() ? "" : "\n") + row.found.text;
+  }
+  EXPECT_TRUE(texts.find('\n') != std::string::npos) << texts;
+  EXPECT_EQ(marks["2 Leer.zip"], texts);
+  EXPECT_EQ(marks.count("Leer.zip"), 1u);
+  ASSERT_EQ(marks.count("1Traktor.zip"), 1u);
+
+  // Refilled for the same folder, the marks stay; the check run again takes them away
+  // until its result is there.
+  ASSERT_TRUE(Press("SmartButton33"));
+  EXPECT_EQ(TreeMarks(), marks);
+  SimulateMenuChoice(G("Window1#ModsPruefen"));
+  ASSERT_TRUE(shell_->HandlePending());
+  if (G("ModsPruefenZusammenfassung").GetText().empty()) {
+    EXPECT_TRUE(TreeMarks().empty());
+  }
+  ASSERT_TRUE(WaitForResult());
+  EXPECT_EQ(TreeMarks(), marks);
+
+  // Another folder listed: gone, and not back when the mods folder is listed again.
+  App().state.settings.modsFolder = Sys("Backup") + "\\";
+  ASSERT_TRUE(Press("SmartButton33"));
+  EXPECT_TRUE(TreeMarks().empty());
+  App().state.settings.modsFolder = Sys("mods") + "\\";
+  ASSERT_TRUE(Press("SmartButton33"));
+  EXPECT_TRUE(TreeMarks().empty());
+}
+
+// Many copies of one archive: each pair is a duplicate, each archive one row.
+TEST_F(ModsCheckWindow, EachOfManyIdenticalCopiesHasOneDuplicateRow) {
+  WriteArchive("mods/Mod_Kopie0.zip", {{"liesmich.txt", "gleich"}});
+  for (int index = 1; index < 30; ++index)
+    std::filesystem::copy_file(folder_ / "mods/Mod_Kopie0.zip", folder_ / ("mods/Mod_Kopie" + std::to_string(index) + ".zip"));
+  ASSERT_TRUE(OpenAndWait());
+  int duplicates = 0;
+  TGadget& table = G("ModsPruefenTabelle");
+  for (int row = 0; row < table.RowCount(); ++row) duplicates += table.CellText(row, 1).starts_with("duplicate") ? 1 : 0;
+  EXPECT_EQ(duplicates, 30);
+  EXPECT_TRUE(table.CellText(RowOf("Mod_Kopie5.zip", "duplicate"), 2).ends_with(" und 28 weitere"));
+}
+
+// The check reads while the main window installs: the archive it may have read half
+// written is read again once the install is done.
+TEST_F(ModsCheckWindow, AnInstallDuringTheCheckIsCheckedAgainAfterwards) {
+  for (int index = 0; index < 300; ++index)
+    WriteArchive("mods/Leer" + std::to_string(index) + ".zip", {{"liesmich.txt", std::to_string(index)}});
+  const std::string download = WriteArchive("downloads/Mod_Neu.zip", {{"modDesc.xml", modtest::ModDescription("store.png")}});
+  driver_->fileAnswers.push_back(download);
+  ASSERT_TRUE(Press("SmartButton25"));
+  ASSERT_EQ(App().state.mod.modPath, download);
+
+  SimulateMenuChoice(G("Window1#ModsPruefen"));
+  ASSERT_TRUE(shell_->HandlePending());
+  // The worker has listed the folder once it counts the archives.
+  ASSERT_TRUE(HandleUntil([&] { return !G("ModsPruefenFortschritt").GetText().empty(); }));
+  ASSERT_TRUE(Press("SmartButton27"));
+  ASSERT_TRUE(Press("SmartButton43"));
+  ASSERT_TRUE(std::filesystem::exists(folder_ / "mods/Mod_Neu.zip"));
+  ASSERT_TRUE(WaitForResult());
+
+  EXPECT_TRUE(G("ModsPruefenZusammenfassung").GetText().starts_with("301 Mods"))
+      << G("ModsPruefenZusammenfassung").GetText();
+  EXPECT_EQ(G("ModsPruefenFortschritt").GetText(), "301 von 301");
+}
+
+TEST_F(ModsCheckWindow, EndingTheProgramDuringTheCheckEndsItsWorkerAndLeavesTheFolderAsItWas) {
+  for (int index = 0; index < 300; ++index)
+    WriteArchive("mods/Leer" + std::to_string(index) + ".zip", {{"liesmich.txt", std::to_string(index)}});
+  const std::set<std::string> before = ModsFolder();
+  SimulateMenuChoice(G("Window1#ModsPruefen"));
+  ASSERT_TRUE(shell_->HandlePending());
+  ASSERT_NE(App().state.modsCheck.run, nullptr);
+
+  SimulateCloseRequest(G("Window1"));
+  EXPECT_FALSE(shell_->HandlePending());
+  EXPECT_EQ(App().state.modsCheck.run, nullptr);
+  EXPECT_EQ(ModsFolder(), before);
 }
 
 }  // namespace

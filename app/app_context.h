@@ -26,6 +26,7 @@ struct ModsCheckState {
   std::vector<CheckRow> rows;           // by the table's row keys
   std::string checkedFolder;            // in the tree folder's form; empty: no marks
   std::map<std::string, std::string> marks;  // problem texts by file name
+  std::optional<CheckRow> asked;             // the row whose repair the question is about
 };
 
 // The process-wide values, plain strings as the rest of the program reads them.

@@ -52,6 +52,13 @@ void CheckModsFolderAgain(TAppContext& app);
 // The check's marks in the folder tree: shown for the folder checked (the mods folder,
 // any form of its path) and forgotten once the tree lists another folder or the check
 // runs again. ShowFolderTreeMarks puts them on the nodes the tree lists now.
+// The repair buttons: each enabled where the selected row's problem allows its repair;
+// pressed, it asks once; "Ja" carries the repair out, then the folder is checked again.
+void ShowRepairButtons(TAppContext& app);
+void AskForRepair(TAppContext& app, const TEvent& event);
+void CloseRepairQuestion(TAppContext& app);
+void CarryOutAskedRepair(TAppContext& app);
+
 void MarkCheckedFolder(TAppContext& app, const std::string& folder, std::map<std::string, std::string> marks);
 void ForgetFolderTreeMarks(TAppContext& app);
 void ShowFolderTreeMarks(TAppContext& app);

@@ -57,6 +57,7 @@ void StartModsCheck(TAppContext& app) {
   EndRun(check);
   check.rows.clear();
   app.Gadget("ModsPruefenTabelle").ClearRows();
+  ShowRepairButtons(app);
   ForgetFolderTreeMarks(app);
   const std::string& folder = app.state.settings.modsFolder;
   if (!IsFolderSet(folder) || !IsFolder(folder)) {
@@ -82,6 +83,7 @@ void StopModsCheck(TAppContext& app) {
 }
 
 void CloseModsCheckWindow(TAppContext& app) {
+  CloseRepairQuestion(app);
   EndRun(app.state.modsCheck);
   app.Gadget("ModsPruefen").SetShow(false);
 }
@@ -98,6 +100,7 @@ void ShowModsCheckResult(TAppContext& app, const TEvent& event) {
   for (const CheckRow& row : result.rows) table.AddRow({row.file, row.problem, row.hint});
   app.Gadget("ModsPruefenZusammenfassung").SetText((result.stopped ? "Abgebrochen: " : "") + result.summary);
   ShowRunning(app, false);
+  ShowRepairButtons(app);
   // A stopped check read only some archives: the others would look clean.
   if (!result.stopped) MarkCheckedFolder(app, app.state.settings.modsFolder, ProblemTextsByFile(result.rows));
   app.state.modsCheck.rows = std::move(result.rows);

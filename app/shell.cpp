@@ -57,6 +57,7 @@ const Route kRoutes[] = {
     {kEventWindowClose, "ChildWindow4_c5", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4_c5"); }},
 
     {kEventWindowClose, "ModsPruefen", [](TAppContext& app, const TEvent&) { CloseModsCheckWindow(app); }},
+    {kEventWindowClose, "ModsPruefenFrage", [](TAppContext& app, const TEvent&) { CloseRepairQuestion(app); }},
 
     {kEventWindowActivate, "ChildWindow2", [](TAppContext& app, const TEvent&) { CheckOnlineVersion(app); }},
 
@@ -90,6 +91,14 @@ const Route kRoutes[] = {
     {kEventWorkerProgress, "ModsPruefenFortschritt", ShowModsCheckProgress},
     {kEventWorkerDone, "ModsPruefenTabelle", ShowModsCheckResult},
     {kEventGadgetAction, "ModsPruefenTabelle", LoadCheckedMod},
+    {kEventGadgetSelect, "ModsPruefenTabelle", [](TAppContext& app, const TEvent&) { ShowRepairButtons(app); }},
+    {kEventGadgetAction, "ModsPruefenUmbenennen", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenInsBackup", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenAuspacken", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenNeuPacken", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenWegraeumen", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenJa", [](TAppContext& app, const TEvent&) { CarryOutAskedRepair(app); }},
+    {kEventGadgetAction, "ModsPruefenNein", [](TAppContext& app, const TEvent&) { CloseRepairQuestion(app); }},
 
     {kEventGadgetMenu, "TreeView3", [](TAppContext& app, const TEvent&) {
        app.gui.PopupMenu(app.Gadget("Window1"), app.Gadget("TreeView3_PopUpMenu"));

@@ -5,6 +5,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/process.h"
 #include "tests/app/mods_check_fixture.h"
 
 namespace strohvik {
@@ -32,6 +33,23 @@ TEST_F(ModsCheckWindow, TheMenuItemOpensTheWindowAndTheTableShowsEachProblemOfTh
       << G("ModsPruefenZusammenfassung").GetText();
   EXPECT_EQ(G("ModsPruefenFortschritt").GetText(), "2 von 2");
   EXPECT_FALSE(G("ModsPruefenAbbrechen").Enabled());
+}
+
+// The folder the repo's script writes for the check: one archive (or file) for each
+// problem it reports, but "unreadable", which a test run by root cannot make.
+TEST_F(ModsCheckWindow, AFolderWithOneArchivePerProblemShowsEachCode) {
+  const ProcessResult made =
+      RunProcess({"bash", STROHVIK_SOURCE_DIR "/scripts/windows/make-check-folder.sh", folder_.string()}, "");
+  ASSERT_TRUE(made.started && made.exitCode == 0);
+  ASSERT_TRUE(OpenAndWait());
+  ASSERT_TRUE(Click("ModsPruefenGanz"));  // "damaged" needs the whole archives read
+  ASSERT_TRUE(WaitForResult());
+
+  const std::set<std::string> expected = {
+      "duplicate",   "probable-copy",    "name-invalid",       "same-mod",    "no-version", "no-store-picture",
+      "missing-entry", "not-in-shop",    "store-picture-unreadable", "moddesc-unreadable", "nested", "no-moddesc",
+      "mod-pack",    "not-zip",          "foreign-file",       "damaged"};
+  EXPECT_EQ(ShownCodes(), expected);
 }
 
 // The problem codes, row by row as shown.

@@ -24,6 +24,9 @@ struct ModsCheckState {
   std::unique_ptr<FolderCheckRun> run;  // none while none runs
   int serial = 0;                       // of the run whose reports the window shows
   std::vector<CheckRow> rows;           // by the table's row keys
+  size_t shownRows = 0;                 // the table's share of them so far
+  std::string summary;                  // shown once the table has every row
+  bool stopped = false;                 // the rows are those of a stopped check
   std::string checkedFolder;            // in the tree folder's form; empty: no marks
   std::map<std::string, std::string> marks;  // problem texts by file name
   std::optional<CheckRow> asked;             // the row whose repair the question is about

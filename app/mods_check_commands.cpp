@@ -1,5 +1,6 @@
 // The "Mods Prüfen" window's commands: the check runs on a worker thread and hands its
 // progress and its result back as events, so that the window stays responsive.
+#include <algorithm>
 #include <memory>
 
 #include "app/commands.h"
@@ -32,6 +33,8 @@ FolderCheckReports ReportsTo(TGui& gui, int serial) {
       },
   };
 }
+
+constexpr size_t kRowsPerShare = 250;
 
 // Reports of the run ended here that are still on their way carry the old serial.
 void EndRun(ModsCheckState& check) {
@@ -93,17 +96,34 @@ void ShowModsCheckProgress(TAppContext& app, const TEvent& event) {
   app.Gadget("ModsPruefenFortschritt").SetProgress(event.data, event.x);
 }
 
+// The result's rows go on the table a share at a time, each share an event of its own,
+// so that thousands of rows never hold the event loop; the last share shows the summary
+// and the marks.
 void ShowModsCheckResult(TAppContext& app, const TEvent& event) {
-  if (event.mods != app.state.modsCheck.serial) return;
-  FolderCheckResult& result = static_cast<FolderCheckReport&>(*event.extra).result;
+  ModsCheckState& check = app.state.modsCheck;
+  if (event.mods != check.serial) return;
+  if (event.extra) {
+    FolderCheckResult& result = static_cast<FolderCheckReport&>(*event.extra).result;
+    check.rows = std::move(result.rows);
+    check.shownRows = 0;
+    check.summary = (result.stopped ? "Abgebrochen: " : "") + result.summary;
+    check.stopped = result.stopped;
+  }
   TGadget& table = app.Gadget("ModsPruefenTabelle");
-  for (const CheckRow& row : result.rows) table.AddRow({row.file, row.problem, row.hint});
-  app.Gadget("ModsPruefenZusammenfassung").SetText((result.stopped ? "Abgebrochen: " : "") + result.summary);
+  const size_t end = std::min(check.rows.size(), check.shownRows + kRowsPerShare);
+  std::vector<std::vector<std::string>> cells;
+  for (size_t index = check.shownRows; index < end; ++index)
+    cells.push_back({check.rows[index].file, check.rows[index].problem, check.rows[index].hint});
+  table.AddRows(cells);
+  check.shownRows = end;
+  if (end < check.rows.size()) {
+    return app.gui.PostFromWorker({.id = kEventWorkerDone, .source = &table, .mods = check.serial});
+  }
+  app.Gadget("ModsPruefenZusammenfassung").SetText(check.summary);
   ShowRunning(app, false);
   ShowRepairButtons(app);
   // A stopped check read only some archives: the others would look clean.
-  if (!result.stopped) MarkCheckedFolder(app, app.state.settings.modsFolder, ProblemTextsByFile(result.rows));
-  app.state.modsCheck.rows = std::move(result.rows);
+  if (!check.stopped) MarkCheckedFolder(app, app.state.settings.modsFolder, ProblemTextsByFile(check.rows));
 }
 
 void LoadCheckedMod(TAppContext& app, const TEvent& event) {

@@ -163,7 +163,7 @@ class TGadget : public TObject {
     int width = 0;
   };
   void SetColumns(const std::vector<TColumn>& columns);
-  void AddRow(const std::vector<std::string>& cells);
+  void AddRows(const std::vector<std::vector<std::string>>& rows);  // each the cells of a row
   void ClearRows();
   int RowCount() const;
   std::string CellText(int row, int column) const;  // row as shown, after sorting

@@ -97,19 +97,26 @@ void TGadget::SetColumns(const std::vector<TColumn>& columns) {
   }
 }
 
-void TGadget::AddRow(const std::vector<std::string>& cells) {
+void TGadget::AddRows(const std::vector<std::vector<std::string>>& rows) {
   QTableWidget& table = TableOf(*this);
-  // A sorted table moves a row while its cells are set; the row is filled unsorted.
+  // A sorted table would move a row while its cells are set, and sort again for every
+  // row: thousands of rows would hold the event loop for seconds. Filled unsorted, the
+  // table sorts once.
   table.setSortingEnabled(false);
-  const int row = table.rowCount();
-  table.insertRow(row);
-  for (size_t column = 0; column < cells.size(); ++column) {
-    auto* item = new QTableWidgetItem(FromUtf8(cells[column]));
-    item->setToolTip(item->text());
-    if (column == 0) item->setData(Qt::UserRole, row);
-    table.setItem(row, static_cast<int>(column), item);
+  table.setUpdatesEnabled(false);
+  const int first = table.rowCount();
+  table.setRowCount(first + static_cast<int>(rows.size()));
+  for (size_t index = 0; index < rows.size(); ++index) {
+    const int row = first + static_cast<int>(index);
+    for (size_t column = 0; column < rows[index].size(); ++column) {
+      auto* item = new QTableWidgetItem(FromUtf8(rows[index][column]));
+      item->setToolTip(item->text());
+      if (column == 0) item->setData(Qt::UserRole, row);
+      table.setItem(row, static_cast<int>(column), item);
+    }
   }
   table.setSortingEnabled(true);
+  table.setUpdatesEnabled(true);
 }
 
 void TGadget::ClearRows() { TableOf(*this).setRowCount(0); }

@@ -254,6 +254,13 @@ TEST_F(ModsCheckWindow, AnInstallDuringTheCheckIsCheckedAgainAfterwards) {
   EXPECT_TRUE(G("ModsPruefenZusammenfassung").GetText().starts_with("301 Mods"))
       << G("ModsPruefenZusammenfassung").GetText();
   EXPECT_EQ(G("ModsPruefenFortschritt").GetText(), "301 von 301");
+  // More rows than one share of the table: each row reached it, under its own key.
+  TGadget& table = G("ModsPruefenTabelle");
+  const std::vector<CheckRow>& rows = App().state.modsCheck.rows;
+  ASSERT_GT(rows.size(), 300u);
+  ASSERT_EQ(static_cast<size_t>(table.RowCount()), rows.size());
+  for (int row = 0; row < table.RowCount(); ++row)
+    EXPECT_EQ(table.CellText(row, 1), rows.at(static_cast<size_t>(table.RowKey(row))).problem) << row;
 }
 
 TEST_F(ModsCheckWindow, EndingTheProgramDuringTheCheckEndsItsWorkerAndLeavesTheFolderAsItWas) {

@@ -2,10 +2,14 @@
 // What every handler of the application works on: the toolkit with its gadgets, the
 // process-wide values, and the request to end the run.
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gui/gui.h"
+#include "modcheck/folder_check.h"
 #include "mods/loaded_mod.h"
 #include "mods/working_folders.h"
 #include "settings/settings_dialog.h"
@@ -13,6 +17,20 @@
 #include "settings/web_server.h"
 
 namespace strohvik {
+
+// The check of the mods folder the "Mods Prüfen" window runs, and what its last result
+// put on the table and on the folder tree.
+struct ModsCheckState {
+  std::unique_ptr<FolderCheckRun> run;  // none while none runs
+  int serial = 0;                       // of the run whose reports the window shows
+  std::vector<CheckRow> rows;           // by the table's row keys
+  size_t shownRows = 0;                 // the table's share of them so far
+  std::string summary;                  // shown once the table has every row
+  bool stopped = false;                 // the rows are those of a stopped check
+  std::string checkedFolder;            // in the tree folder's form; empty: no marks
+  std::map<std::string, std::string> marks;  // problem texts by file name
+  std::optional<CheckRow> asked;             // the row whose repair the question is about
+};
 
 // The process-wide values, plain strings as the rest of the program reads them.
 struct TAppState {
@@ -24,6 +42,7 @@ struct TAppState {
   std::string deleteAfterBackup = "NEIN";
   WorkingFolders folders = WorkingFolders::Current();
   WebServer server = ServerFromEnvironment();  // read once, at start
+  ModsCheckState modsCheck;                    // last, so that its worker ends first
 };
 
 struct TAppContext {

@@ -2,6 +2,7 @@
 // The operations the event loop calls, by the names the rest of the program knows them.
 // Each puts on the gadgets what the plain functions of mods/ and settings/ return.
 
+#include <map>
 #include <string>
 
 #include "app/app_context.h"
@@ -40,6 +41,36 @@ void FillFolderTree(TAppContext& app, const std::string& folder);
 // lists its folder.
 void OpenFolderTreeNode(TAppContext& app, const std::string& nodeText);
 void PlayClickSound(TAppContext& app);
+
+// The "Mods Prüfen" window. Opening it starts the check of the mods folder, as does a
+// click on its check box; closing it stops the check and waits for its worker.
+void ShowModsCheckWindow(TAppContext& app);
+void StartModsCheck(TAppContext& app);
+void StopModsCheck(TAppContext& app);
+void CloseModsCheckWindow(TAppContext& app);
+void ShowModsCheckProgress(TAppContext& app, const TEvent& event);
+void ShowModsCheckResult(TAppContext& app, const TEvent& event);
+// A double click on a row: its archive loads as from the folder tree, which then lists
+// the archive's folder, so that the commands of the main window address that archive.
+void LoadCheckedMod(TAppContext& app, const TEvent& event);
+// After the main window changed a file of the mods folder: a check that ran meanwhile
+// may have read it half-written, and the table lists what was there before; the window,
+// when shown, checks the folder again.
+void CheckModsFolderAgain(TAppContext& app);
+
+// The check's marks in the folder tree: shown for the folder checked (the mods folder,
+// any form of its path) and forgotten once the tree lists another folder or the check
+// runs again. ShowFolderTreeMarks puts them on the nodes the tree lists now.
+// The repair buttons: each enabled where the selected row's problem allows its repair;
+// pressed, it asks once; "Ja" carries the repair out, then the folder is checked again.
+void ShowRepairButtons(TAppContext& app);
+void AskForRepair(TAppContext& app, const TEvent& event);
+void CloseRepairQuestion(TAppContext& app);
+void CarryOutAskedRepair(TAppContext& app);
+
+void MarkCheckedFolder(TAppContext& app, const std::string& folder, std::map<std::string, std::string> marks);
+void ForgetFolderTreeMarks(TAppContext& app);
+void ShowFolderTreeMarks(TAppContext& app);
 
 // Settings and online services.
 // Once, in the first pass: the settings check, then what killed runs left in our folders goes.

@@ -30,6 +30,7 @@ void Apply(TAppContext& app, const FileOperationOutcome& outcome) {
   if (outcome.resetDisplay) ResetDisplay(app);
   ShowStatus(app, outcome.status);
   Trace(outcome.traceLines);
+  CheckModsFolderAgain(app);
 }
 
 }  // namespace
@@ -91,6 +92,7 @@ void SaveMod(TAppContext& app) {
                                              app.Gadget("TextField6").GetText(), app.gui.System());
   Trace(outcome.traceLines);
   ShowStatus(app, outcome.status);
+  CheckModsFolderAgain(app);
 }
 
 void StartGame(TAppContext& app) {

@@ -32,6 +32,8 @@ const GadgetSpec kMainWindow[] = {
      .text = "Mod Backup & Löschen", .picture = "Images/folder_mo.png", .tag = 105},
     {.name = "Window1#ModSpeichern", .kind = K::MenuItem, .parent = "Window1#Dateien", .shape = {},
      .text = "Mod Speichern", .picture = "Images/save_dark.png", .tag = 106, .hotKey = "S"},
+    {.name = "Window1#ModsPruefen", .kind = K::MenuItem, .parent = "Window1#Dateien", .shape = {},
+     .text = "Mods Prüfen", .picture = "Images/sign_question.png", .tag = 108, .hotKey = "P"},
     {.name = "Window1#Beenden", .kind = K::MenuItem, .parent = "Window1#Dateien", .shape = {}, .text = "Beenden",
      .picture = "Images/sign_cacel.png", .tag = 107, .hotKey = "Q"},
 

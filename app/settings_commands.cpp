@@ -73,6 +73,7 @@ void FillFolderTree(TAppContext& app, const std::string& path) {
   app.state.treeFolder = listing.treeFolder;
   TGadget& tree = EmptiedTree(app.Gadget("TreeView3"));
   for (const std::string& name : listing.archiveNames) tree.InsertNode(tree.RootNode(), name);
+  ShowFolderTreeMarks(app);
   if (listing.status) app.Gadget("Label41").SetText(*listing.status);
 }
 

@@ -57,6 +57,9 @@ const Route kRoutes[] = {
     {kEventWindowClose, "ChildWindow4_c5", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow4_c5"); }},
     {kEventWindowClose, "ChildWindow14", [](TAppContext& app, const TEvent&) { CloseDialog(app, "ChildWindow14"); }},
 
+    {kEventWindowClose, "ModsPruefen", [](TAppContext& app, const TEvent&) { CloseModsCheckWindow(app); }},
+    {kEventWindowClose, "ModsPruefenFrage", [](TAppContext& app, const TEvent&) { CloseRepairQuestion(app); }},
+
     {kEventWindowActivate, "ChildWindow2", [](TAppContext& app, const TEvent&) { CheckOnlineVersion(app); }},
 
     {kEventGadgetAction, "Tabber1", [](TAppContext& app, const TEvent& event) { ShowTabPage(app.gui, event.data); }},
@@ -87,6 +90,20 @@ const Route kRoutes[] = {
     {kEventGadgetAction, "Button15", [](TAppContext& app, const TEvent&) { StartGameDespiteWarning(app); }},
     {kEventGadgetAction, "Button16", [](TAppContext& app, const TEvent&) { OpenModsCheck(app); }},
 
+    {kEventGadgetAction, "ModsPruefenAbbrechen", [](TAppContext& app, const TEvent&) { StopModsCheck(app); }},
+    {kEventGadgetAction, "ModsPruefenGanz", [](TAppContext& app, const TEvent&) { StartModsCheck(app); }},
+    {kEventWorkerProgress, "ModsPruefenFortschritt", ShowModsCheckProgress},
+    {kEventWorkerDone, "ModsPruefenTabelle", ShowModsCheckResult},
+    {kEventGadgetAction, "ModsPruefenTabelle", LoadCheckedMod},
+    {kEventGadgetSelect, "ModsPruefenTabelle", [](TAppContext& app, const TEvent&) { ShowRepairButtons(app); }},
+    {kEventGadgetAction, "ModsPruefenUmbenennen", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenInsBackup", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenAuspacken", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenNeuPacken", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenWegraeumen", AskForRepair},
+    {kEventGadgetAction, "ModsPruefenJa", [](TAppContext& app, const TEvent&) { CarryOutAskedRepair(app); }},
+    {kEventGadgetAction, "ModsPruefenNein", [](TAppContext& app, const TEvent&) { CloseRepairQuestion(app); }},
+
     {kEventGadgetMenu, "TreeView3", [](TAppContext& app, const TEvent&) {
        app.gui.PopupMenu(app.Gadget("Window1"), app.Gadget("TreeView3_PopUpMenu"));
      }},
@@ -103,6 +120,7 @@ const Route kRoutes[] = {
        ShowBackupWindow(app, "JA");
      }},
     {kEventMenuAction, "Window1#ModSpeichern", [](TAppContext& app, const TEvent&) { SaveMod(app); }},
+    {kEventMenuAction, "Window1#ModsPruefen", [](TAppContext& app, const TEvent&) { ShowModsCheckWindow(app); }},
     {kEventMenuAction, "Window1#Beenden", [](TAppContext& app, const TEvent&) { app.EndProgram(0); }},
     {kEventMenuAction, "Window1#Programm", [](TAppContext& app, const TEvent&) { OpenSettingsFromMenu(app); }},
     {kEventMenuAction, "Window1#ModsOrdner", [](TAppContext& app, const TEvent&) {
@@ -148,6 +166,7 @@ TShell::TShell(TGui& gui) : app_{gui, {}, std::nullopt} {
   CreateFolderWithParents(CurrentDirectory() + "\\LS_2011_Data_Temp");
   BuildMainWindow(gui);
   BuildDialogWindows(gui);
+  BuildModsCheckWindow(gui);
   for (const Route& route : kRoutes) routes_[{route.eventId, &gui.Get(route.source)}] = route.handler;
   gui.Get("HyperLink1").SetLinkUrl(PageUrl(app_.state.server, kHomePagePath));
   gui.Get("HyperLink3").SetLinkUrl(PageUrl(app_.state.server, kForumPagePath));
@@ -166,7 +185,11 @@ void TShell::Start() {
 
 bool TShell::Handle(const TEvent& event) {
   Dispatch(event);
-  if (app_.exitCode) return false;
+  // No worker may outlive the run that started it.
+  if (app_.exitCode) {
+    CloseModsCheckWindow(app_);
+    return false;
+  }
   AfterEvent(&event);
   return !app_.exitCode;
 }

@@ -12,6 +12,8 @@ void BuildMainWindow(TGui& gui);
 // The about, information, wait, backup category, settings, delete, install and start
 // warning windows; all hidden but the wait window.
 void BuildDialogWindows(TGui& gui);
+// The "Mods Prüfen" window, hidden.
+void BuildModsCheckWindow(TGui& gui);
 // Hides every page of the tab strip, then shows the page of the given tab.
 void ShowTabPage(TGui& gui, int index);
 

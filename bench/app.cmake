@@ -8,3 +8,9 @@ strohvik_add_bench(app_mod_load_bench
   LIBS strohvik_app strohvik_gui_simulation strohvik_mods_bench_fixtures Squish::Squish)
 add_dependencies(app_mod_load_bench ddsConverter)
 target_compile_definitions(app_mod_load_bench PRIVATE DDS_CONVERTER_PATH="$<TARGET_FILE:ddsConverter>")
+# The "Mods Prüfen" window's check of 500 and 5,000 mods against the inspector's --check
+# on the same folder, and how long its event loop stays busy meanwhile.
+strohvik_add_bench(app_mods_check_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_mods_check_bench.cpp
+  LIBS strohvik_app strohvik_gui_simulation strohvik_mods_bench_fixtures strohvik_platform)
+add_dependencies(app_mods_check_bench strohvik-inspect)
+target_compile_definitions(app_mods_check_bench PRIVATE INSPECT_PATH="$<TARGET_FILE:strohvik-inspect>")

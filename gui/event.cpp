@@ -20,6 +20,7 @@ std::string EventName(int id) {
       {kEventGadgetDone, "GadgetDone"},     {kEventWindowMove, "WindowMove"},
       {kEventWindowSize, "WindowSize"},     {kEventWindowClose, "WindowClose"},
       {kEventWindowActivate, "WindowActivate"}, {kEventMenuAction, "MenuAction"},
+      {kEventWorkerProgress, "WorkerProgress"}, {kEventWorkerDone, "WorkerDone"},
   };
   for (const Name& name : kNames) {
     if (name.id == id) return name.text;

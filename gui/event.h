@@ -29,6 +29,8 @@ enum EventId : int {
   kEventWindowClose = 0x4003,
   kEventWindowActivate = 0x4004,
   kEventMenuAction = 0x8001,
+  kEventWorkerProgress = 0x10001,  // a worker's count of what it has done, in data
+  kEventWorkerDone = 0x10002,      // a worker's result, in extra
 };
 
 // Mouse buttons as carried in the data of MouseDown and MouseUp.

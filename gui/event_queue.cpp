@@ -8,7 +8,8 @@ namespace strohvik {
 namespace {
 
 bool Coalesces(int id) {
-  return id == kEventGadgetAction || id == kEventTimerTick || id == kEventWindowMove || id == kEventWindowSize;
+  return id == kEventGadgetAction || id == kEventTimerTick || id == kEventWindowMove || id == kEventWindowSize ||
+         id == kEventWorkerProgress;
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ class TEventQueue : public TObject {
   // Subscribes to the hub for the queue's lifetime.
   explicit TEventQueue(TEventHub& hub);
 
-  // Queues a copy of the event. GadgetAction, TimerTick, WindowMove and WindowSize
-  // replace the data of a queued event with the same id and source. A full queue drops
-  // the new event (with a debug-log line) rather than block or grow.
+  // Queues a copy of the event. GadgetAction, TimerTick, WindowMove, WindowSize and
+  // WorkerProgress replace the data of a queued event with the same id and source. A
+  // full queue drops the new event (with a debug-log line) rather than block or grow.
   void Post(const TEvent& event);
   std::optional<TEvent> Pop();
   bool Empty() const { return events_.empty(); }

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <stdexcept>
 
@@ -65,6 +67,7 @@ std::string TGadget::GetText() const {
   if (auto* field = qobject_cast<QLineEdit*>(native_->widget)) return ToUtf8(field->text());
   if (auto* area = qobject_cast<QPlainTextEdit*>(native_->widget)) return ToUtf8(area->toPlainText());
   if (kind_ == GadgetKind::HyperLink) return ToUtf8(native_->widget->windowTitle());
+  if (auto* bar = qobject_cast<QProgressBar*>(native_->widget)) return ToUtf8(bar->text());
   if (auto* label = qobject_cast<QLabel*>(native_->widget)) return ToUtf8(label->text());
   if (auto* button = qobject_cast<QPushButton*>(native_->widget)) return FromShortcutFree(button->text());
   if (kind_ == GadgetKind::Menu) return FromShortcutFree(native_->menu->title());
@@ -316,5 +319,17 @@ TTreeNode::TTreeNode(std::unique_ptr<Native> native) : native_(std::move(native)
 TTreeNode::~TTreeNode() = default;
 
 std::string TTreeNode::Text() const { return native_->item ? ToUtf8(native_->item->text(0)) : ""; }
+
+void TTreeNode::SetWarningMark(const std::string& tooltip) {
+  if (native_->item == nullptr) return;
+  const bool marked = !tooltip.empty();
+  native_->item->setIcon(0, marked ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+  native_->item->setToolTip(0, FromUtf8(tooltip));
+}
+
+std::string TTreeNode::WarningMark() const {
+  const QTreeWidgetItem* item = native_->item;
+  return item != nullptr && !item->icon(0).isNull() ? ToUtf8(item->toolTip(0)) : "";
+}
 
 }  // namespace strohvik

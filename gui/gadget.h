@@ -1,6 +1,7 @@
 #pragma once
 // A gadget of the GUI toolkit: a window, panel, group, label, text field, text area, tab
-// strip, tree view, push button, hyperlink label, menu or menu item. Gadgets are made by
+// strip, tree view, push button, hyperlink label, menu, menu item, table, progress bar
+// or check box. Gadgets are made by
 // TGui::CreateGadget, carry a designer name, and live as long as their TGui. Setters do
 // nothing when the value is unchanged, so calling them after every event is cheap and
 // never re-raises a window.
@@ -18,7 +19,10 @@ namespace strohvik {
 class TGui;
 class TTreeNode;
 
-enum class GadgetKind { Window, Panel, Group, Label, TextField, TextArea, TabStrip, TreeView, Button, HyperLink, Menu, MenuItem };
+enum class GadgetKind {
+  Window, Panel, Group, Label, TextField, TextArea, TabStrip, TreeView, Button, HyperLink, Menu, MenuItem,
+  Table, ProgressBar, CheckBox
+};
 
 // Style bits; their meaning depends on the kind.
 enum GadgetStyle : int {
@@ -151,6 +155,31 @@ class TGadget : public TObject {
   void SelectNode(TTreeNode* node);
   void FreeChildren(TTreeNode* node);
 
+  // Tables: one line of text per cell, its whole text as the cell's tooltip, sorted by
+  // the column whose heading the user clicks; rows are added in any order and take
+  // their sorted place. A column of width 0 takes the room the others leave. A row's key
+  // is the order it was added in since ClearRows (0 for the first), wherever sorting
+  // puts it: a double click on a row is reported as GadgetAction, a change of the
+  // selection as GadgetSelect, each with the row's key in data (-1: none selected).
+  struct TColumn {
+    std::string heading;
+    int width = 0;
+  };
+  void SetColumns(const std::vector<TColumn>& columns);
+  void AddRows(const std::vector<std::vector<std::string>>& rows);  // each the cells of a row
+  void ClearRows();
+  int RowCount() const;
+  std::string CellText(int row, int column) const;  // row as shown, after sorting
+  int RowKey(int row) const;                        // of the row as shown
+  int SelectedRowKey() const;                       // -1 when none is selected
+
+  // Progress bars: "done von total"; GetText gives what the bar shows.
+  void SetProgress(int done, int total);
+
+  // Check boxes: the user's clicks are reported as GadgetAction.
+  void SetChecked(bool checked);
+  bool Checked() const;
+
   // Menu items: Ctrl with a letter; an empty key removes the shortcut.
   void SetHotKey(const std::string& key);
   std::string HotKey() const;  // "Ctrl+L", or empty
@@ -198,6 +227,10 @@ class TTreeNode {
   explicit TTreeNode(std::unique_ptr<Native> native);
   ~TTreeNode();
   std::string Text() const;
+  // The style's warning icon beside the text, with the tooltip given; an empty tooltip
+  // takes both away. WarningMark gives the tooltip of a marked node, else "".
+  void SetWarningMark(const std::string& tooltip);
+  std::string WarningMark() const;
   Native& GetNative() const { return *native_; }
 
  private:

@@ -61,7 +61,14 @@ Qt::CursorShape CursorShapeOf(int shape) {
 
 }  // namespace
 
-TGui::TGui(std::shared_ptr<TSystemDriver> system) : system_(std::move(system)) { EnsureApplication(); }
+struct TGui::Inbox {
+  QObject receiver;  // lives on the event loop's thread, which runs what is posted to it
+};
+
+TGui::TGui(std::shared_ptr<TSystemDriver> system) : system_(std::move(system)) {
+  EnsureApplication();
+  inbox_ = std::make_unique<Inbox>();
+}
 
 TGui::~TGui() {
   SetPointer(kPointerDefault);
@@ -108,6 +115,16 @@ TEvent TGui::WaitEvent() {
 }
 
 void TGui::ProcessPendingEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+
+void TGui::PostFromWorker(const TEvent& event) {
+  QMetaObject::invokeMethod(
+      &inbox_->receiver,
+      [this, event] {
+        TEvent delivered = event;
+        Emit(delivered);
+      },
+      Qt::QueuedConnection);
+}
 
 void TGui::SetPointer(int shape) {
   if (shape == pointer_) return;

@@ -52,12 +52,20 @@ class TGui {
   // In screen coordinates; none where the platform cannot tell.
   std::optional<TPoint> CursorPosition() const { return system_->CursorPosition(); }
 
+  // Safe from any thread: the event goes through the hook chain on the event loop's
+  // thread, in the order posted. A worker must end before the TGui does; events still
+  // on their way then are dropped.
+  void PostFromWorker(const TEvent& event);
+
   // Opens the menu at the mouse position and returns at once; the chosen item arrives
   // as a MenuAction event.
   void PopupMenu(TGadget& window, TGadget& menu);
 
  private:
+  struct Inbox;  // the toolkit's object that receives the workers' events
+
   std::shared_ptr<TSystemDriver> system_;
+  std::unique_ptr<Inbox> inbox_;
   TEventHub hub_;
   TEventQueue queue_{hub_};
   int pointer_ = kPointerDefault;

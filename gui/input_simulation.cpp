@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -61,6 +62,17 @@ void LookAtRequesterWhenShown(std::vector<std::string>* seen) {
   }
   *seen = TextsOn(*requester);
   QTest::keyClick(requester, Qt::Key_Escape);
+}
+
+QPoint MiddleOfRow(QTableView& view, int row) {
+  view.scrollTo(view.model()->index(row, 0));
+  return view.visualRect(view.model()->index(row, 0)).center();
+}
+
+QTableView& TableViewOf(TGadget& table) {
+  auto* view = qobject_cast<QTableView*>(table.GetNative().widget);
+  if (view == nullptr) throw std::logic_error("not a table: " + table.Name());
+  return *view;
 }
 
 }  // namespace
@@ -137,6 +149,24 @@ void SimulateKeyChord(TGadget& window, const std::string& chord) {
 
 void SimulateMenuChoice(TGadget& item) {
   if (QAction* action = item.GetNative().action) action->trigger();
+}
+
+void SimulateHeadingClick(TGadget& table, int column) {
+  QHeaderView* header = TableViewOf(table).horizontalHeader();
+  const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+}
+
+void SimulateRowClick(TGadget& table, int row) {
+  QTableView& view = TableViewOf(table);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, MiddleOfRow(view, row));
+}
+
+void SimulateRowDoubleClick(TGadget& table, int row) {
+  QTableView& view = TableViewOf(table);
+  const QPoint at = MiddleOfRow(view, row);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void SimulateLinkClick(TGadget& hyperLink) {

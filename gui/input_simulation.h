@@ -47,6 +47,11 @@ void SimulateTyping(TGadget& field, const std::string& text);
 // A double click on a node of a tree view; its parents are opened first, as a person
 // opens them to reach it.
 void SimulateNodeDoubleClick(TGadget& tree, TTreeNode& node);
+// A click on the heading of a table's column.
+void SimulateHeadingClick(TGadget& table, int column);
+// A click, or a double click, on a table's row as shown (after sorting).
+void SimulateRowClick(TGadget& table, int row);
+void SimulateRowDoubleClick(TGadget& table, int row);
 // Arms a look at the next requester or pop-up menu the program opens: once it is shown,
 // the texts of its items, buttons, labels and column headings are put into seen, and it
 // is cancelled with the Escape key.

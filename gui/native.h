@@ -47,6 +47,10 @@ struct TTreeNode::Native {
 
 // Builds the toolkit objects of a new gadget and connects their signals to the hub.
 void BuildNative(TGadget& gadget, const std::string& text, const TRect& shape);
+// Tables, progress bars and check boxes.
+void BuildTable(TGadget& gadget, const std::string& text, const TRect& shape);
+void BuildProgressBar(TGadget& gadget, const std::string& text, const TRect& shape);
+void BuildCheckBox(TGadget& gadget, const std::string& text, const TRect& shape);
 // Places the client widget inside the outer widget, and a window's menu bar.
 void PlaceClient(TGadget& gadget);
 // Sizes a window so that its client area, below the menu bar, is the size asked for.

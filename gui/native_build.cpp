@@ -210,6 +210,9 @@ Builder BuilderOf(GadgetKind kind) {
     case GadgetKind::Button: return BuildButton;
     case GadgetKind::Menu: return BuildMenu;
     case GadgetKind::MenuItem: return BuildMenuItem;
+    case GadgetKind::Table: return BuildTable;
+    case GadgetKind::ProgressBar: return BuildProgressBar;
+    case GadgetKind::CheckBox: return BuildCheckBox;
   }
   throw std::logic_error("unknown gadget kind");
 }

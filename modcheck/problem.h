@@ -29,6 +29,8 @@ struct Problem {
   std::string code;
   std::string text;
   Suggestion suggestion = {};
+
+  bool operator==(const Problem&) const = default;
 };
 
 using Problems = std::vector<Problem>;

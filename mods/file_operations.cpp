@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "mods/verified_copy.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
-#include "platform/owned_files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "settings/folder_value.h"
@@ -23,20 +23,6 @@ constexpr const char* kAlreadyInstalled = "Dieser Mod ist schon genau so install
 // Below the backup folder: the mods an install replaced.
 constexpr int kMostKeptVersions = 1000;
 
-// The copy is made under a temporary name beside the target and checked there, so the
-// target is replaced only by a complete copy. The content is compared where the source
-// is about to be deleted. The copy and then its name are on disk before this returns,
-// so that a power cut after a source is deleted still finds the copy. What a killed run
-// left in the folder goes first.
-bool CopyVerified(const std::string& source, const std::string& target, bool compareContent) {
-  RemoveLeftovers(FolderPart(target));
-  const std::string partial = OwnedTemporaryName(target);
-  const bool copied = CopyFileReplacing(source, partial, Durability::Durable) && FileSize(partial) == FileSize(source) &&
-                      (!compareContent || SameContent(source, partial)) && RenameReplacing(partial, target);
-  if (!copied) DeleteFile(partial);
-  return copied && FlushToDisk(FolderPart(target));
-}
-
 FileOperationOutcome Closing(const char* window, std::string status = "") {
   FileOperationOutcome outcome;
   outcome.windowToHide = window;
@@ -53,7 +39,7 @@ std::optional<std::string> FailedBackupCopy(const std::string& source, const std
     return "Fehler: Ordner " + ShownPath(folder) + " kann nicht angelegt werden; kein Backup erstellt.";
   }
   if (SameFile(source, target)) return "Der Mod liegt bereits in dieser Kategorie: " + ShownPath(target);
-  if (!CopyVerified(source, target, move)) {
+  if (!CopyVerified(source, target, move, ExistingTarget::Replace)) {
     return "Fehler: Backup nach " + ShownPath(target) + " fehlgeschlagen; der Mod bleibt, wo er ist.";
   }
   category.Keep();
@@ -75,7 +61,7 @@ std::optional<std::string> FailedKeepingOf(const std::string& installed, const s
   const std::string extension = Extension(name).empty() ? "" : "." + Extension(name);
   for (int number = 1; made.Exists() && number <= kMostKeptVersions; ++number) {
     kept = JoinPath(folder, number == 1 ? name : WithoutExtension(name) + "_" + std::to_string(number) + extension);
-    if (KindOf(kept) == FileKind::None ? CopyVerified(installed, kept, true) : SameContent(installed, kept)) {
+    if (KindOf(kept) == FileKind::None ? CopyVerified(installed, kept, true, ExistingTarget::Replace) : SameContent(installed, kept)) {
       made.Keep();
       return std::nullopt;
     }
@@ -148,7 +134,7 @@ FileOperationOutcome InstallLoadedMod(const std::string& modPath, const std::str
     outcome.status = "Der Mod ist schon genau so installiert: " + ShownPath(target) + "; nichts geändert.";
   } else if (auto failure = IsFile(target) ? FailedKeepingOf(target, backupFolder, kept) : std::nullopt) {
     outcome.status = *failure;
-  } else if (!CopyVerified(modPath, target, false)) {
+  } else if (!CopyVerified(modPath, target, false, ExistingTarget::Replace)) {
     outcome.status = "Fehler: Installieren nach " + ShownPath(target) + " fehlgeschlagen; nichts geändert.";
   } else if (!kept.empty()) {
     outcome.status = "Installiert; der bisherige Mod liegt jetzt in " + ShownPath(kept) + ".";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "mods/backup_moves.h"
 #include "mods/file_operations.h"
 #include "platform/owned_files.h"
 #include "platform/paths.h"
@@ -18,6 +19,7 @@ std::vector<std::string> FoldersWeWriteIn(const WorkingFolders& folders, const S
   if (!IsFolderSet(settings.backupFolder)) return written;
   written.push_back(settings.backupFolder);
   written.push_back(JoinPath(settings.backupFolder, kReplacedFolder));
+  for (const char* category : kRepairCategories) written.push_back(JoinPath(settings.backupFolder, category));
   for (const CategoryNode& category : ReadCategoryTree(folders.workingDirectory)) {
     for (const std::string& child : category.children) {
       const auto folder = CategoryFolderOf(folders.workingDirectory, settings.backupFolder, child);

@@ -43,6 +43,10 @@ bool DeleteFile(const std::string& path);
 // Removes a folder only while it is empty, so nothing someone else put there is lost.
 bool RemoveEmptyFolder(const std::string& path);
 bool RenameReplacing(const std::string& from, const std::string& to);
+// Renames a file or a folder only while nothing has the new name, checked by the system
+// in the same step, so that a file someone else put there in the meantime is never
+// replaced. False as well when both lie on different drives.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 // Flushes a file's bytes, or a folder's names, to disk.
 bool FlushToDisk(const std::string& path);
 // Lets the disk start writing the file's bytes without waiting, so that a flush later

@@ -1,7 +1,10 @@
 // The file system operations whose system calls have no portable form.
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/file_system.h"
 #include "platform/host_path.h"
@@ -23,6 +26,19 @@ bool FlushToDisk(const std::string& path) {
 void StartWritingToDisk(const std::string& path) {
   const PosixDescriptor file(OpenForReading(path));
   if (file.Get() >= 0) ::sync_file_range(file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  const auto source = HostFilePath(from);
+  const auto target = HostFilePath(to);
+  if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // Some file systems know no such rename; a second name for a file fails the same way
+  // on a name that exists. A folder cannot have one, and is not moved there.
+  if (errno != EINVAL) return false;
+  if (::link(source.c_str(), target.c_str()) != 0) return false;
+  if (::unlink(source.c_str()) == 0) return true;
+  ::unlink(target.c_str());
+  return false;
 }
 
 bool IsWritable(const std::string& path) {

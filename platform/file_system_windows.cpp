@@ -49,6 +49,12 @@ bool FlushToDisk(const std::string& path) {
 // Windows has no call that starts the writing without waiting for it.
 void StartWritingToDisk(const std::string&) {}
 
+// Without MOVEFILE_REPLACE_EXISTING the system refuses a name that exists, and without
+// MOVEFILE_COPY_ALLOWED another drive.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  return ::MoveFileExW(HostFilePath(from).c_str(), HostFilePath(to).c_str(), 0) != 0;
+}
+
 bool IsWritable(const std::string& path) {
   const DWORD attributes = ::GetFileAttributesW(HostFilePath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;

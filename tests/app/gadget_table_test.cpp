@@ -167,6 +167,7 @@ const ExpectedMenuItem kMenuItems[] = {
     {"Window1#ModBackup", "Window1#Dateien", "Mod Backup", 104, "Ctrl+B"},
     {"Window1#ModBackupdel", "Window1#Dateien", "Mod Backup & Löschen", 105, ""},
     {"Window1#ModSpeichern", "Window1#Dateien", "Mod Speichern", 106, "Ctrl+S"},
+    {"Window1#ModsPruefen", "Window1#Dateien", "Mods Prüfen", 108, "Ctrl+P"},
     {"Window1#Beenden", "Window1#Dateien", "Beenden", 107, "Ctrl+Q"},
     {"Window1#Einstellungen", "Window1", "Einstellungen", 200, ""},
     {"Window1#Programm", "Window1#Einstellungen", "Programm", 201, "Ctrl+E"},

@@ -62,6 +62,22 @@ TEST_F(FileSystemTest, CopyReplacesTargetAndRefusesItself) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 2) << "no temporary left";
 }
 
+TEST_F(FileSystemTest, RenameWithoutReplacingLeavesANameThatExists) {
+  Write("Mäher neu.zip", "new");
+  Write("Mäher.zip", "old");
+  fs::create_directories(root_ / "Ordner.zip" / "inner");
+  EXPECT_FALSE(RenameWithoutReplacing(Sys("Mäher neu.zip"), Sys("Mäher.zip")));
+  EXPECT_FALSE(RenameWithoutReplacing(Sys("Mäher neu.zip"), Sys("Ordner.zip")));
+  EXPECT_EQ(Read("Mäher neu.zip"), "new");
+  EXPECT_EQ(Read("Mäher.zip"), "old");
+
+  EXPECT_TRUE(RenameWithoutReplacing(Sys("Mäher neu.zip"), Sys("Mäher_neu.zip")));
+  EXPECT_EQ(Read("Mäher_neu.zip"), "new");
+  EXPECT_FALSE(fs::exists(root_ / "Mäher neu.zip"));
+  EXPECT_TRUE(RenameWithoutReplacing(Sys("Ordner.zip"), Sys("Ordner")));
+  EXPECT_TRUE(fs::is_directory(root_ / "Ordner" / "inner"));
+}
+
 TEST_F(FileSystemTest, DeleteRemovesOnlyFiles) {
   Write("mod.zip", "x");
   fs::create_directories(root_ / "folder");

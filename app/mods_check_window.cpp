@@ -1,0 +1,73 @@
+// The "Mods Prüfen" window: the check of the mods folder, its progress, its result and
+// the repairs, and the window that asks before a repair.
+#include "app/repair_buttons.h"
+#include "app/windows.h"
+
+namespace strohvik {
+namespace {
+
+using K = GadgetKind;
+
+constexpr const char* kAluminium = "Images/gebuerstetealuminiumtextur.png";
+constexpr const char* kWindowIcon = "Images\\16x16-images.png";
+constexpr int kBottomLeft = kAnchorLeft | kAnchorBottom;
+constexpr int kBottomWide = kAnchorLeft | kAnchorRight | kAnchorBottom;
+
+const GadgetSpec kModsCheckWindow[] = {
+    {.name = "ModsPruefen", .kind = K::Window, .parent = nullptr, .shape = {0, 0, 760, 470}, .text = "Mods Prüfen",
+     .style = kWindowTitleBar | kWindowResizable | kWindowClientSize | kWindowCentred, .picture = kWindowIcon},
+    {.name = "ModsPruefenPanel", .kind = K::Panel, .parent = "ModsPruefen", .shape = {0, 0, 760, 470},
+     .picture = kAluminium, .anchor = kAnchorAll},
+    {.name = "ModsPruefenTabelle", .kind = K::Table, .parent = "ModsPruefenPanel", .shape = {8, 8, 744, 330},
+     .anchor = kAnchorAll},
+    {.name = "ModsPruefenUmbenennen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {8, 346, 140, 26},
+     .anchor = kBottomLeft},
+    {.name = "ModsPruefenInsBackup", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {159, 346, 140, 26},
+     .anchor = kBottomLeft},
+    {.name = "ModsPruefenAuspacken", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {310, 346, 140, 26},
+     .anchor = kBottomLeft},
+    {.name = "ModsPruefenNeuPacken", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {461, 346, 140, 26},
+     .anchor = kBottomLeft},
+    {.name = "ModsPruefenWegraeumen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {612, 346, 140, 26},
+     .anchor = kBottomLeft},
+    {.name = "ModsPruefenFortschritt", .kind = K::ProgressBar, .parent = "ModsPruefenPanel",
+     .shape = {8, 382, 420, 22}, .anchor = kBottomWide},
+    {.name = "ModsPruefenGanz", .kind = K::CheckBox, .parent = "ModsPruefenPanel", .shape = {438, 382, 190, 22},
+     .text = "Archive ganz prüfen", .anchor = kAnchorRight | kAnchorBottom},
+    {.name = "ModsPruefenAbbrechen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {636, 380, 116, 26},
+     .text = "Abbrechen", .anchor = kAnchorRight | kAnchorBottom},
+    {.name = "ModsPruefenZusammenfassung", .kind = K::Label, .parent = "ModsPruefenPanel",
+     .shape = {8, 414, 744, 22}, .text = "", .style = kLabelFrameThin, .colour = kWhite, .textColour = kBlack,
+     .anchor = kBottomWide},
+    {.name = "ModsPruefenStatus", .kind = K::Label, .parent = "ModsPruefenPanel", .shape = {8, 440, 744, 22},
+     .text = "", .style = kLabelFrameThin, .colour = kWhite, .textColour = kBlack, .anchor = kBottomWide},
+};
+
+// Asks once before a repair, naming what it will do.
+const GadgetSpec kRepairQuestionWindow[] = {
+    {.name = "ModsPruefenFrage", .kind = K::Window, .parent = nullptr, .shape = {0, 0, 440, 170},
+     .text = "Mods Prüfen", .style = kWindowTitleBar | kWindowClientSize | kWindowCentred, .picture = kWindowIcon},
+    {.name = "ModsPruefenFragePanel", .kind = K::Panel, .parent = "ModsPruefenFrage", .shape = {0, 0, 440, 170},
+     .picture = kAluminium},
+    {.name = "ModsPruefenFrageText", .kind = K::TextArea, .parent = "ModsPruefenFragePanel",
+     .shape = {10, 10, 420, 110}, .style = kTextAreaWordWrap},
+    {.name = "ModsPruefenJa", .kind = K::Button, .parent = "ModsPruefenFragePanel", .shape = {196, 132, 110, 28},
+     .text = "Ja"},
+    {.name = "ModsPruefenNein", .kind = K::Button, .parent = "ModsPruefenFragePanel", .shape = {320, 132, 110, 28},
+     .text = "Abbrechen"},
+};
+
+}  // namespace
+
+void BuildModsCheckWindow(TGui& gui) {
+  BuildGadgets(gui, kModsCheckWindow);
+  BuildGadgets(gui, kRepairQuestionWindow);
+  gui.Get("ModsPruefenTabelle").SetColumns({{"Datei", 180}, {"Problem", 0}, {"Hinweis", 220}});
+  for (const RepairButton& button : kRepairButtons) {
+    TGadget& gadget = gui.Get(button.gadget);
+    gadget.SetText(RepairButtonText(button.kind));
+    gadget.SetEnabled(false);
+  }
+}
+
+}  // namespace strohvik

@@ -81,10 +81,13 @@ class ModsCheckWindow : public ShellFixture {
   // Every file below a folder of the test folder with its bytes, by its path below it.
   std::map<std::string, std::string> FilesBelow(const std::string& relative) const {
     std::map<std::string, std::string> files;
-    const std::filesystem::path root = folder_ / relative;
+    const std::filesystem::path root = At(relative);
     if (!std::filesystem::is_directory(root)) return files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-      if (entry.is_regular_file()) files[entry.path().lexically_relative(root).string()] = Read(relative + "/" + entry.path().lexically_relative(root).string());
+      if (!entry.is_regular_file()) continue;
+      const std::u8string below = entry.path().lexically_relative(root).generic_u8string();
+      const std::string name(below.begin(), below.end());
+      files[name] = Read(relative + "/" + name);
     }
     return files;
   }
@@ -92,7 +95,7 @@ class ModsCheckWindow : public ShellFixture {
   std::set<std::string> ModsFolder() const {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_ / "mods"))
-      names.insert(entry.path().filename().string());
+      names.insert(Utf8(entry.path().filename()));
     return names;
   }
 

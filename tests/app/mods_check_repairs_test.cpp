@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "tests/app/mods_check_fixture.h"
+#ifndef _WIN32
 #include "tests/platform/file_size_limit.h"
+#endif
 
 namespace strohvik {
 namespace {
@@ -24,7 +26,9 @@ class ModsCheckRepairs : public ModsCheckWindow {
   using ShellFixture::Read;
   using ShellFixture::Write;
   using ShellFixture::WriteArchive;
+#ifndef _WIN32
   std::optional<ScopedFileSizeLimit> limit_;  // a full disk while it lives
+#endif
 
  protected:
   // Opens the window, waits for the check and selects the row with a click.
@@ -79,7 +83,7 @@ void PrintTo(const WindowRepair& repair, std::ostream* out) { *out << repair.nam
 class EachRepair : public ModsCheckRepairs, public testing::WithParamInterface<WindowRepair> {};
 
 const WindowRepair kRepairs[] = {
-    {"Rename", [](ModsCheckRepairs& t) { t.WriteArchive("mods/Mäher | Neu.zip", Mod()); }, "Mäher | Neu.zip",
+    {"Rename", [](ModsCheckRepairs& t) { t.WriteArchive("mods/Mäher " TEST_NAME_BAR " Neu.zip", Mod()); }, "Mäher " TEST_NAME_BAR " Neu.zip",
      "name-invalid", "ModsPruefenUmbenennen", "Umbenennen", {"mods/M_her___Neu.zip"}},
     {"DuplicateIntoTheBackup",
      [](ModsCheckRepairs& t) {
@@ -102,9 +106,9 @@ const WindowRepair kRepairs[] = {
      },
      "Verschachtelt.zip", "nested", "ModsPruefenNeuPacken", "Neu packen",
      {"Backup/Verschachtelt/Verschachtelt.zip", "mods/Verschachtelt.zip"}},
-    {"PutAwayAForeignFile", [](ModsCheckRepairs& t) { t.Write("mods/Anleitung für Mäher | 2.txt", "lesen"); },
-     "Anleitung für Mäher | 2.txt", "foreign-file", "ModsPruefenWegraeumen", "Wegräumen",
-     {"Backup/Weggeräumt/Anleitung für Mäher | 2.txt"}},
+    {"PutAwayAForeignFile", [](ModsCheckRepairs& t) { t.Write("mods/Anleitung für Mäher " TEST_NAME_BAR " 2.txt", "lesen"); },
+     "Anleitung für Mäher " TEST_NAME_BAR " 2.txt", "foreign-file", "ModsPruefenWegraeumen", "Wegräumen",
+     {"Backup/Weggeräumt/Anleitung für Mäher " TEST_NAME_BAR " 2.txt"}},
 };
 
 TEST_P(EachRepair, IsOfferedAloneAndLeavesTheFolderAsItsQuestionSays) {
@@ -164,10 +168,12 @@ const WindowFault kFaults[] = {
        t.Write("Backup", "eine Datei");
      },
      "Wagen_Neu.zip", "duplicate", "ModsPruefenInsBackup", "kann nicht angelegt werden"},
-    // Every write of the repair is larger than a full disk lets a file grow.
+#ifndef _WIN32
+    // Every write of the repair is larger than a full disk lets a file grow (Linux alone).
     {"FullDisk", [](ModsCheckRepairs& t) { t.Write("mods/Video.mp4", std::string(64 << 10, 'v')); },
      [](ModsCheckRepairs& t) { t.limit_.emplace(16 << 10); }, "Video.mp4", "foreign-file", "ModsPruefenWegraeumen",
      "Fehler: "},
+#endif
 };
 
 class EachFault : public ModsCheckRepairs, public testing::WithParamInterface<WindowFault> {};
@@ -181,7 +187,9 @@ TEST_P(EachFault, LeavesTheFolderAsItWasAndSaysWhy) {
 
   ASSERT_TRUE(Click(fault.button));
   ASSERT_TRUE(Click("ModsPruefenJa"));
+#ifndef _WIN32
   limit_.reset();
+#endif
   ASSERT_TRUE(WaitForResult());
 
   const std::string status = G("ModsPruefenStatus").GetText();
@@ -195,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Window, EachFault, testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModsCheckRepairs, AbbrechenInTheQuestionChangesNothing) {
-  WriteArchive("mods/Mäher | Neu.zip", Mod());
-  SelectRow("Mäher | Neu.zip", "name-invalid");
+  WriteArchive("mods/Mäher " TEST_NAME_BAR " Neu.zip", Mod());
+  SelectRow("Mäher " TEST_NAME_BAR " Neu.zip", "name-invalid");
   const Files before = Folders();
   ASSERT_TRUE(Click("ModsPruefenUmbenennen"));
   ASSERT_TRUE(G("ModsPruefenFrage").Shown());

@@ -36,7 +36,9 @@ TEST_F(ModsCheckWindow, TheMenuItemOpensTheWindowAndTheTableShowsEachProblemOfTh
 }
 
 // The folder the repo's script writes for the check: one archive (or file) for each
-// problem it reports, but "unreadable", which a test run by root cannot make.
+// problem it reports, but "unreadable", which a test run by root cannot make. Linux
+// alone: the script is a bash script.
+#ifndef _WIN32
 TEST_F(ModsCheckWindow, AFolderWithOneArchivePerProblemShowsEachCode) {
   const ProcessResult made =
       RunProcess({"bash", STROHVIK_SOURCE_DIR "/scripts/windows/make-check-folder.sh", folder_.string()}, "");
@@ -51,6 +53,7 @@ TEST_F(ModsCheckWindow, AFolderWithOneArchivePerProblemShowsEachCode) {
       "mod-pack",    "not-zip",          "foreign-file",       "damaged"};
   EXPECT_EQ(ShownCodes(), expected);
 }
+#endif
 
 // The problem codes, row by row as shown.
 std::vector<std::string> Codes(TGadget& table) {
@@ -143,25 +146,25 @@ TEST_F(ModsCheckWindow, ClosingTheWindowDuringTheCheckEndsItsWorker) {
 // The name has an umlaut, blanks and "|"; the main window then works on that archive.
 TEST_F(ModsCheckWindow, ADoubleClickOnARowLoadsItsModAndListsItsFolderInTheTree) {
   WriteProblemFolder();
-  WriteArchive("mods/Mäher | Neu 2.zip", {{"modDesc.xml", modtest::ModDescription("store.png")}});
+  WriteArchive("mods/Mäher " TEST_NAME_BAR " Neu 2.zip", {{"modDesc.xml", modtest::ModDescription("store.png")}});
   ASSERT_TRUE(OpenAndWait());
-  const int row = RowOf("Mäher | Neu 2.zip", "name-invalid");
+  const int row = RowOf("Mäher " TEST_NAME_BAR " Neu 2.zip", "name-invalid");
   ASSERT_GE(row, 0);
 
   SimulateRowDoubleClick(G("ModsPruefenTabelle"), row);
   ASSERT_TRUE(shell_->HandlePending());
-  EXPECT_EQ(App().state.mod.modPath, Sys("mods") + "\\Mäher | Neu 2.zip");
+  EXPECT_EQ(App().state.mod.modPath, Sys("mods") + "\\Mäher " TEST_NAME_BAR " Neu 2.zip");
   EXPECT_EQ(App().state.treeFolder, Sys("mods") + "\\");
-  EXPECT_EQ(G("TextField7").GetText(), "Mäher | Neu 2.zip");
+  EXPECT_EQ(G("TextField7").GetText(), "Mäher " TEST_NAME_BAR " Neu 2.zip");
   TGadget& tree = G("TreeView3");
   ASSERT_NE(tree.SelectedNode(), nullptr);
-  EXPECT_EQ(tree.SelectedNode()->Text(), "Mäher | Neu 2.zip");
+  EXPECT_EQ(tree.SelectedNode()->Text(), "Mäher " TEST_NAME_BAR " Neu 2.zip");
   EXPECT_TRUE(G("SmartButton28").Enabled());
 
   // A row of a file that is no mod loads nothing.
   SimulateRowDoubleClick(G("ModsPruefenTabelle"), RowOf("Notiz.txt"));
   ASSERT_TRUE(shell_->HandlePending());
-  EXPECT_EQ(App().state.mod.modPath, Sys("mods") + "\\Mäher | Neu 2.zip");
+  EXPECT_EQ(App().state.mod.modPath, Sys("mods") + "\\Mäher " TEST_NAME_BAR " Neu 2.zip");
 }
 
 TEST_F(ModsCheckWindow, ADoubleClickLoadsNothingWhileADialogActsOnTheLoadedMod) {

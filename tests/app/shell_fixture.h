@@ -18,6 +18,14 @@
 #include "platform/scratch_folder.h"
 #include "tests/mods/mod_test_support.h"
 
+// A character that names must survive: "|" where the system allows it in file names,
+// "&" on Windows, which forbids "|".
+#ifdef _WIN32
+#define TEST_NAME_BAR "&"
+#else
+#define TEST_NAME_BAR "|"
+#endif
+
 namespace strohvik {
 
 class ShellFixture : public ::testing::Test {
@@ -50,8 +58,9 @@ class ShellFixture : public ::testing::Test {
   }
   // The host path of a file below the test folder in UTF-8, as the program shows it to the
   // player: in the system's own form ("" gives the folder itself).
-  std::string Host(const std::string& relative) const {
-    const std::u8string text = (relative.empty() ? folder_ : At(relative)).u8string();
+  std::string Host(const std::string& relative) const { return Utf8(relative.empty() ? folder_ : At(relative)); }
+  static std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
   }
   // A path written with "/" as the system writes it.

@@ -23,6 +23,7 @@
 #include "platform/file_system.h"
 #include "platform/host_path.h"
 #include "platform/paths.h"
+#include "tests/modcheck/small_mod.h"
 #include "tests/mods/mod_test_support.h"
 #include "tests/test_folder.h"
 #include "zip/zip_reader.h"
@@ -35,11 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Description(const std::string& title, const std::string& version) {
-  return "<modDesc descVersion=\"4\"><author>Hofmann</author><version>" + version + "</version><title><de>" + title +
-         "</de></title><storeItems><storeItem><name>x</name><description>x</description><image active=\"a.png\"/>"
-         "<price>1</price><xmlFilename>v.xml</xmlFilename></storeItem></storeItems></modDesc>";
-}
+using checktest::Description;
 
 // Bytes that do not compress, so that an archive is as large as its contents.
 std::string Noise(size_t size) {

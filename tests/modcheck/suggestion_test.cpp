@@ -13,6 +13,7 @@
 #include "modcheck/archive_list.h"
 #include "modcheck/foreign_files.h"
 #include "modcheck/shared_checks.h"
+#include "tests/modcheck/small_mod.h"
 #include "tests/mods/mod_test_support.h"
 
 namespace strohvik {
@@ -20,11 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Description(const std::string& title, const std::string& version) {
-  return "<modDesc descVersion=\"4\"><author>Hofmann</author><version>" + version + "</version><title><de>" + title +
-         "</de></title><storeItems><storeItem><name>x</name><description>x</description><image active=\"a.png\"/>"
-         "<price>1</price><xmlFilename>v.xml</xmlFilename></storeItem></storeItems></modDesc>";
-}
+using checktest::Description;
 
 modtest::Entries Mod(const std::string& title, const std::string& version = "1.0") {
   return {{"modDesc.xml", Description(title, version)}, {"a.png", modtest::PngBytes()}, {"v.xml", "<vehicle/>"}};

@@ -23,7 +23,9 @@ namespace strohvik {
 struct ModsCheckState {
   std::unique_ptr<FolderCheckRun> run;  // none while none runs
   int serial = 0;                       // of the run whose reports the window shows
-  std::vector<CheckRow> rows;           // by the table's row keys
+  std::vector<CheckRow> rows;           // by the table's row keys: one of the two lists below
+  std::vector<CheckRow> problemRows;    // of the last result: every problem
+  std::vector<CheckRow> unusedRows;     // of the last result: every file no savegame uses
   size_t shownRows = 0;                 // the table's share of them so far
   std::string summary;                  // shown once the table has every row
   bool stopped = false;                 // the rows are those of a stopped check

@@ -50,6 +50,7 @@ void StopModsCheck(TAppContext& app);
 void CloseModsCheckWindow(TAppContext& app);
 void ShowModsCheckProgress(TAppContext& app, const TEvent& event);
 void ShowModsCheckResult(TAppContext& app, const TEvent& event);
+void FilterCheckedRows(TAppContext& app);
 // A double click on a row: its archive loads as from the folder tree, which then lists
 // the archive's folder, so that the commands of the main window address that archive.
 void LoadCheckedMod(TAppContext& app, const TEvent& event);

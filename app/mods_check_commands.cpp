@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "modcheck/folder_check.h"
+#include "modcheck/savegame_rows.h"
 #include "mods/folder_listing.h"
 #include "platform/file_system.h"
 #include "platform/host_path.h"
@@ -53,13 +54,49 @@ void ShowRunning(TAppContext& app, bool running) {
   app.Gadget("ModsPruefenAbbrechen").SetEnabled(running);
 }
 
+const std::vector<CheckRow>& FilteredRows(const TAppContext& app) {
+  const ModsCheckState& check = app.state.modsCheck;
+  return app.Gadget("ModsPruefenUnbenutzt").Checked() ? check.unusedRows : check.problemRows;
+}
+
+void TakeResult(TAppContext& app, FolderCheckResult& result) {
+  ModsCheckState& check = app.state.modsCheck;
+  check.problemRows = std::move(result.rows);
+  check.unusedRows = std::move(result.unusedRows);
+  check.rows = FilteredRows(app);
+  check.shownRows = 0;
+  check.summary = (result.stopped ? "Abgebrochen: " : "") + result.summary;
+  check.stopped = result.stopped;
+  app.Gadget("ModsPruefenSpielstaende").AddRows(SavegameRows(result.savegames));
+}
+
+// The rows go on the table a share at a time, each share an event of its own, so that
+// thousands of rows never hold the event loop; true once the table has every row.
+bool AddNextShare(TAppContext& app) {
+  ModsCheckState& check = app.state.modsCheck;
+  TGadget& table = app.Gadget("ModsPruefenTabelle");
+  const size_t end = std::min(check.rows.size(), check.shownRows + kRowsPerShare);
+  std::vector<std::vector<std::string>> cells;
+  for (size_t index = check.shownRows; index < end; ++index)
+    cells.push_back({check.rows[index].file, check.rows[index].problem, check.rows[index].hint});
+  table.AddRows(cells);
+  check.shownRows = end;
+  if (end == check.rows.size()) return true;
+  app.gui.PostFromWorker({.id = kEventWorkerDone, .source = &table, .mods = check.serial});
+  return false;
+}
+
 }  // namespace
 
 void StartModsCheck(TAppContext& app) {
   ModsCheckState& check = app.state.modsCheck;
   EndRun(check);
   check.rows.clear();
+  check.problemRows.clear();
+  check.unusedRows.clear();
+  check.shownRows = 0;
   app.Gadget("ModsPruefenTabelle").ClearRows();
+  app.Gadget("ModsPruefenSpielstaende").ClearRows();
   ShowRepairButtons(app);
   ForgetFolderTreeMarks(app);
   const std::string& folder = app.state.settings.modsFolder;
@@ -96,34 +133,28 @@ void ShowModsCheckProgress(TAppContext& app, const TEvent& event) {
   app.Gadget("ModsPruefenFortschritt").SetProgress(event.data, event.x);
 }
 
-// The result's rows go on the table a share at a time, each share an event of its own,
-// so that thousands of rows never hold the event loop; the last share shows the summary
-// and the marks.
+// The last share shows the summary and the marks.
 void ShowModsCheckResult(TAppContext& app, const TEvent& event) {
   ModsCheckState& check = app.state.modsCheck;
   if (event.mods != check.serial) return;
-  if (event.extra) {
-    FolderCheckResult& result = static_cast<FolderCheckReport&>(*event.extra).result;
-    check.rows = std::move(result.rows);
-    check.shownRows = 0;
-    check.summary = (result.stopped ? "Abgebrochen: " : "") + result.summary;
-    check.stopped = result.stopped;
-  }
-  TGadget& table = app.Gadget("ModsPruefenTabelle");
-  const size_t end = std::min(check.rows.size(), check.shownRows + kRowsPerShare);
-  std::vector<std::vector<std::string>> cells;
-  for (size_t index = check.shownRows; index < end; ++index)
-    cells.push_back({check.rows[index].file, check.rows[index].problem, check.rows[index].hint});
-  table.AddRows(cells);
-  check.shownRows = end;
-  if (end < check.rows.size()) {
-    return app.gui.PostFromWorker({.id = kEventWorkerDone, .source = &table, .mods = check.serial});
-  }
+  if (event.extra) TakeResult(app, static_cast<FolderCheckReport&>(*event.extra).result);
+  if (!AddNextShare(app)) return;
   app.Gadget("ModsPruefenZusammenfassung").SetText(check.summary);
   ShowRunning(app, false);
   ShowRepairButtons(app);
   // A stopped check read only some archives: the others would look clean.
-  if (!check.stopped) MarkCheckedFolder(app, app.state.settings.modsFolder, ProblemTextsByFile(check.rows));
+  if (!check.stopped) MarkCheckedFolder(app, app.state.settings.modsFolder, ProblemTextsByFile(check.problemRows));
+}
+
+void FilterCheckedRows(TAppContext& app) {
+  ModsCheckState& check = app.state.modsCheck;
+  // A share on its way goes on with the rows chosen now.
+  const bool sharing = check.shownRows < check.rows.size();
+  check.rows = FilteredRows(app);
+  check.shownRows = 0;
+  app.Gadget("ModsPruefenTabelle").ClearRows();
+  ShowRepairButtons(app);
+  if (!sharing) AddNextShare(app);
 }
 
 void LoadCheckedMod(TAppContext& app, const TEvent& event) {

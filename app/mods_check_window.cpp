@@ -14,32 +14,38 @@ constexpr int kBottomLeft = kAnchorLeft | kAnchorBottom;
 constexpr int kBottomWide = kAnchorLeft | kAnchorRight | kAnchorBottom;
 
 const GadgetSpec kModsCheckWindow[] = {
-    {.name = "ModsPruefen", .kind = K::Window, .parent = nullptr, .shape = {0, 0, 760, 470}, .text = "Mods Prüfen",
+    {.name = "ModsPruefen", .kind = K::Window, .parent = nullptr, .shape = {0, 0, 760, 562}, .text = "Mods Prüfen",
      .style = kWindowTitleBar | kWindowResizable | kWindowClientSize | kWindowCentred, .picture = kWindowIcon},
-    {.name = "ModsPruefenPanel", .kind = K::Panel, .parent = "ModsPruefen", .shape = {0, 0, 760, 470},
+    {.name = "ModsPruefenPanel", .kind = K::Panel, .parent = "ModsPruefen", .shape = {0, 0, 760, 562},
      .picture = kAluminium, .anchor = kAnchorAll},
-    {.name = "ModsPruefenTabelle", .kind = K::Table, .parent = "ModsPruefenPanel", .shape = {8, 8, 744, 330},
+    {.name = "ModsPruefenUnbenutzt", .kind = K::CheckBox, .parent = "ModsPruefenPanel", .shape = {8, 6, 320, 22},
+     .text = "Von keinem Spielstand benutzt"},
+    {.name = "ModsPruefenTabelle", .kind = K::Table, .parent = "ModsPruefenPanel", .shape = {8, 32, 744, 200},
      .anchor = kAnchorAll},
-    {.name = "ModsPruefenUmbenennen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {8, 346, 140, 26},
+    {.name = "ModsPruefenSpielstaendeTitel", .kind = K::Label, .parent = "ModsPruefenPanel",
+     .shape = {8, 240, 744, 18}, .text = "Spielstände", .anchor = kBottomLeft},
+    {.name = "ModsPruefenSpielstaende", .kind = K::Table, .parent = "ModsPruefenPanel", .shape = {8, 260, 744, 170},
+     .anchor = kBottomWide},
+    {.name = "ModsPruefenUmbenennen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {8, 438, 140, 26},
      .anchor = kBottomLeft},
-    {.name = "ModsPruefenInsBackup", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {159, 346, 140, 26},
+    {.name = "ModsPruefenInsBackup", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {159, 438, 140, 26},
      .anchor = kBottomLeft},
-    {.name = "ModsPruefenAuspacken", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {310, 346, 140, 26},
+    {.name = "ModsPruefenAuspacken", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {310, 438, 140, 26},
      .anchor = kBottomLeft},
-    {.name = "ModsPruefenNeuPacken", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {461, 346, 140, 26},
+    {.name = "ModsPruefenNeuPacken", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {461, 438, 140, 26},
      .anchor = kBottomLeft},
-    {.name = "ModsPruefenWegraeumen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {612, 346, 140, 26},
+    {.name = "ModsPruefenWegraeumen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {612, 438, 140, 26},
      .anchor = kBottomLeft},
     {.name = "ModsPruefenFortschritt", .kind = K::ProgressBar, .parent = "ModsPruefenPanel",
-     .shape = {8, 382, 420, 22}, .anchor = kBottomWide},
-    {.name = "ModsPruefenGanz", .kind = K::CheckBox, .parent = "ModsPruefenPanel", .shape = {438, 382, 190, 22},
+     .shape = {8, 474, 420, 22}, .anchor = kBottomWide},
+    {.name = "ModsPruefenGanz", .kind = K::CheckBox, .parent = "ModsPruefenPanel", .shape = {438, 474, 190, 22},
      .text = "Archive ganz prüfen", .anchor = kAnchorRight | kAnchorBottom},
-    {.name = "ModsPruefenAbbrechen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {636, 380, 116, 26},
+    {.name = "ModsPruefenAbbrechen", .kind = K::Button, .parent = "ModsPruefenPanel", .shape = {636, 472, 116, 26},
      .text = "Abbrechen", .anchor = kAnchorRight | kAnchorBottom},
     {.name = "ModsPruefenZusammenfassung", .kind = K::Label, .parent = "ModsPruefenPanel",
-     .shape = {8, 414, 744, 22}, .text = "", .style = kLabelFrameThin, .colour = kWhite, .textColour = kBlack,
+     .shape = {8, 506, 744, 22}, .text = "", .style = kLabelFrameThin, .colour = kWhite, .textColour = kBlack,
      .anchor = kBottomWide},
-    {.name = "ModsPruefenStatus", .kind = K::Label, .parent = "ModsPruefenPanel", .shape = {8, 440, 744, 22},
+    {.name = "ModsPruefenStatus", .kind = K::Label, .parent = "ModsPruefenPanel", .shape = {8, 532, 744, 22},
      .text = "", .style = kLabelFrameThin, .colour = kWhite, .textColour = kBlack, .anchor = kBottomWide},
 };
 
@@ -63,6 +69,8 @@ void BuildModsCheckWindow(TGui& gui) {
   BuildGadgets(gui, kModsCheckWindow);
   BuildGadgets(gui, kRepairQuestionWindow);
   gui.Get("ModsPruefenTabelle").SetColumns({{"Datei", 180}, {"Problem", 0}, {"Hinweis", 220}});
+  gui.Get("ModsPruefenSpielstaende")
+      .SetColumns({{"Spielstand", 110}, {"Mod", 220}, {"Fahrzeuge", 80}, {"Zustand", 0}});
   for (const RepairButton& button : kRepairButtons) {
     TGadget& gadget = gui.Get(button.gadget);
     gadget.SetText(RepairButtonText(button.kind));

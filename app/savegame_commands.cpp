@@ -2,7 +2,6 @@
 // drops the vehicles of a mod it does not find without a word, and its next save loses
 // them for good.
 #include "app/commands.h"
-#include "modcheck/folder_report.h"
 #include "modcheck/savegame_warning.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -37,7 +36,8 @@ void StartGameDespiteWarning(TAppContext& app) {
 }
 
 void OpenModsCheck(TAppContext& app) {
-  app.Gadget("TextArea6").SetText(FolderCheckReport(app.state.settings.modsFolder));
+  CloseDialog(app, "ChildWindow14");
+  ShowModsCheckWindow(app);
 }
 
 std::string SavegamesLosingVehicles(const TAppState& state, const std::string& archive) {

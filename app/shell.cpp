@@ -92,6 +92,7 @@ const Route kRoutes[] = {
 
     {kEventGadgetAction, "ModsPruefenAbbrechen", [](TAppContext& app, const TEvent&) { StopModsCheck(app); }},
     {kEventGadgetAction, "ModsPruefenGanz", [](TAppContext& app, const TEvent&) { StartModsCheck(app); }},
+    {kEventGadgetAction, "ModsPruefenUnbenutzt", [](TAppContext& app, const TEvent&) { FilterCheckedRows(app); }},
     {kEventWorkerProgress, "ModsPruefenFortschritt", ShowModsCheckProgress},
     {kEventWorkerDone, "ModsPruefenTabelle", ShowModsCheckResult},
     {kEventGadgetAction, "ModsPruefenTabelle", LoadCheckedMod},

@@ -6,7 +6,9 @@
 #include "modcheck/archive_list.h"
 #include "modcheck/check_summary.h"
 #include "modcheck/foreign_files.h"
+#include "modcheck/savegame_rows.h"
 #include "modcheck/shared_checks.h"
+#include "platform/host_path.h"
 
 namespace strohvik {
 
@@ -30,6 +32,9 @@ FolderCheckResult CheckFolder(const std::string& folder, bool verify, const Fold
   if (!result.stopped) records = InListingOrder(std::move(records), list.foreign);
   result.rows = CheckRows(records);
   result.summary = CheckSummary(records);
+  if (result.stopped) return result;
+  result.savegames = CheckSavegames(SystemPath(folder), records);
+  result.unusedRows = UnusedRows(result.rows, records, result.savegames);
   return result;
 }
 

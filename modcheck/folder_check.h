@@ -9,6 +9,7 @@
 
 #include "modcheck/check_rows.h"
 #include "modcheck/parallel_reading.h"
+#include "modcheck/savegame_check.h"
 
 namespace strohvik {
 
@@ -16,6 +17,9 @@ struct FolderCheckResult {
   std::vector<CheckRow> rows;
   std::string summary;   // the inspector's summary line over the archives read
   bool stopped = false;  // the rows are those of the archives read before the stop
+  // Both empty after a stop: a mod not yet read would look missing to every savegame.
+  std::vector<SavegameRecord> savegames;  // beside the folder, against the archives read
+  std::vector<CheckRow> unusedRows;       // of the files no savegame uses, clean ones too
 };
 
 struct FolderCheckReports {
@@ -23,7 +27,8 @@ struct FolderCheckReports {
   std::function<void(FolderCheckResult result)> finished;
 };
 
-// Reads and checks every archive of the folder (a host path), its foreign files too.
+// Reads and checks every archive of the folder (a host path), its foreign files too, and
+// the savegames beside it against what it read, so that no archive is read twice.
 FolderCheckResult CheckFolder(const std::string& folder, bool verify, const FolderCheckReports& reports,
                               const StopAsked& stopped);
 

@@ -3,15 +3,12 @@
 #include "platform/paths.h"
 
 namespace strohvik {
-namespace {
 
-std::string ShortReason(const MissingMod& mod) {
+std::string MissingReason(const MissingMod& mod) {
   if (!mod.archive.empty()) return "„" + mod.archive + "“ lädt nicht";
   if (!mod.meantArchive.empty()) return "im Mods-Ordner nur „" + mod.meantArchive + "“";
   return "fehlt im Mods-Ordner";
 }
-
-}  // namespace
 
 std::string StartWarning(const std::vector<SavegameRecord>& savegames) {
   std::string list;
@@ -19,7 +16,7 @@ std::string StartWarning(const std::vector<SavegameRecord>& savegames) {
     if (savegame.missing.empty()) continue;
     list += "\n" + savegame.savegame + ":\n";
     for (const MissingMod& mod : savegame.missing) {
-      list += "    " + mod.name + ": " + VehicleCount(mod.vehicles.size()) + " (" + ShortReason(mod) + ")\n";
+      list += "    " + mod.name + ": " + VehicleCount(mod.vehicles.size()) + " (" + MissingReason(mod) + ")\n";
     }
   }
   if (list.empty()) return list;

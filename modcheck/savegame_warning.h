@@ -10,6 +10,9 @@
 
 namespace strohvik {
 
+// Why the game would not load the mod, in a few words: "fehlt im Mods-Ordner",
+// "„Kipper.zip“ lädt nicht", or the archive meant when only the letter case differs.
+std::string MissingReason(const MissingMod& mod);
 // Each savegame that misses a mod, with each such mod, the vehicles it would lose and
 // why; empty when no savegame misses one.
 std::string StartWarning(const std::vector<SavegameRecord>& savegames);

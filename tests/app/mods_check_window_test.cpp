@@ -7,6 +7,7 @@
 
 #include "platform/process.h"
 #include "tests/app/mods_check_fixture.h"
+#include "tests/modcheck/savegame_fixture.h"
 
 namespace strohvik {
 namespace {
@@ -114,6 +115,7 @@ TEST_F(ModsCheckWindow, AbbrechenStopsTheCheckAndShowsWhatWasRead) {
   // Each archive differs, so each has one problem and one row.
   for (int index = 0; index < 500; ++index)
     WriteArchive("mods/Leer" + std::to_string(index) + ".zip", {{"liesmich.txt", std::to_string(index)}});
+  savegametest::WriteSavegame(folder_ / "savegame1", savegametest::ModVehicles("Leer499", "leer.xml", 1));
   SimulateMenuChoice(G("Window1#ModsPruefen"));
   ASSERT_TRUE(shell_->HandlePending());
   TGadget& stop = G("ModsPruefenAbbrechen");
@@ -126,6 +128,8 @@ TEST_F(ModsCheckWindow, AbbrechenStopsTheCheckAndShowsWhatWasRead) {
   EXPECT_TRUE(summary.starts_with("Abgebrochen: ")) << summary;
   EXPECT_LT(G("ModsPruefenTabelle").RowCount(), 500);
   EXPECT_FALSE(stop.Enabled());
+  // An archive not read would look missing to the savegame that uses it.
+  EXPECT_EQ(G("ModsPruefenSpielstaende").RowCount(), 0);
 }
 
 TEST_F(ModsCheckWindow, ClosingTheWindowDuringTheCheckEndsItsWorker) {

@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fake_search_path.h"
@@ -102,14 +104,22 @@ TEST_F(SavegameWarning, AnUnloadableModAndANameDifferingInCaseAreMissingToo) {
   EXPECT_THAT(warning, HasSubstr("\nsavegame3:\n    egge: 1 Fahrzeug (im Mods-Ordner nur „Egge.zip“)\n"));
 }
 
-TEST_F(SavegameWarning, ModsPruefenShowsTheCheckOfTheModsFolder) {
-  Write("mods/Grubber.zip", std::string("Rar!\x1a\x07\x00", 7) + "rest of a rar archive");
+TEST_F(SavegameWarning, ModsPruefenClosesTheWarningAndOpensTheCheckWindowWhichChecksAtOnce) {
   ASSERT_TRUE(Press("SmartButton30"));
   ASSERT_TRUE(Press("Button16"));
-  const std::string report = G("TextArea6").GetText();
-  EXPECT_THAT(report, testing::StartsWith("2 Mods, 2 mit Problemen: "));
-  EXPECT_THAT(report, HasSubstr("\nGrubber.zip:\n    not-zip: "));
-  EXPECT_TRUE(G("ChildWindow14").Shown());
+  EXPECT_FALSE(G("ChildWindow14").Shown());
+  EXPECT_TRUE(G("Window1").Enabled());
+  EXPECT_TRUE(G("ModsPruefen").Shown());
+  EXPECT_FALSE(Started());
+  TGadget& savegames = G("ModsPruefenSpielstaende");
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (G("ModsPruefenZusammenfassung").GetText().empty() && std::chrono::steady_clock::now() < giveUp) {
+    ASSERT_TRUE(shell_->HandlePending());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(savegames.RowCount(), 3);
+  EXPECT_EQ(savegames.CellText(1, 1), "Kipper_18t");
+  EXPECT_EQ(savegames.CellText(1, 3), "fehlt im Mods-Ordner");
   EXPECT_FALSE(Started());
 }
 

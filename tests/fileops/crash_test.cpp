@@ -1,6 +1,7 @@
-// The repack and the install killed for real, the whole process group at once with
+// The repack, the install and the folder check's repairs that write archives killed for real, the whole process group at once with
 // SIGKILL, at points spread over a whole run: the mod is whole every time, with the old
 // or the new content, and once the program has started again nothing of ours is left.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,12 +92,12 @@ class CrashTest : public FileOpsTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // Our temporary files anywhere below the working folder, and anything beside the mod.
+  // Our temporary files anywhere below the working folder, and anything beside the mods.
   int Leftovers() const {
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root_)) {
       const std::string name = entry.path().filename().string();
-      const bool besideTheMod = entry.path().parent_path() == Host("mods") && name != "tractor.zip";
+      const bool besideTheMod = entry.path().parent_path() == Host("mods") && !modNames_.contains(name);
       if (besideTheMod || name.find(".~strohvik-") != std::string::npos) ++count;
     }
     return count;
@@ -133,6 +135,17 @@ class CrashTest : public FileOpsTest {
     return figures;
   }
 
+  // The archive whole with these entries; false also when it is missing or cannot be read.
+  bool Holds(const std::string& relative, const Entries& entries) const {
+    ::testing::ScopedFakeTestPartResultReporter quiet(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &ignored_);
+    return ReadMod(relative) == entries;
+  }
+  // A mod of its own whose bytes are those of the archive written there.
+  std::string ModBytes(const std::string& relative, const std::string& name) const {
+    MakeMod(relative, {{"modDesc.xml", "<modDesc><title>" + name + "</title></modDesc>\n"}, {"horn.wav", horn_}}, 1893456000);
+    return Read(relative);
+  }
+
   static void Report(const char* operation, const Figures& figures) {
     std::printf("%s: %d runs killed at %d points (%d while running), mods whole %d/%d, leftovers %d before the next "
                 "start, %d after it\n",
@@ -156,7 +169,11 @@ class CrashTest : public FileOpsTest {
     return child;
   }
 
+  mutable ::testing::TestPartResultArray ignored_;
+
+ protected:
   std::string horn_;
+  std::set<std::string> modNames_ = {"tractor.zip"};  // what the mods folder may hold
 };
 
 TEST_F(CrashTest, AKilledRepackLeavesTheModWholeAndTheNextStartNothingBeside) {
@@ -193,6 +210,57 @@ TEST_F(CrashTest, AKilledInstallLeavesTheInstalledModWholeAndTheNextStartNothing
         return WholeWithOneOf("mods\\tractor.zip", {1, 2}, price) && keptWhole;
       });
   Report("install", figures);
+  EXPECT_EQ(figures.modsWhole, figures.runs);
+  EXPECT_GT(figures.killedWhileRunning, kKillPoints / 2);
+  EXPECT_EQ(figures.leftoversAfterStart, 0);
+}
+
+// A killed unpack leaves the pack whole, in the mods folder or in the backup's "Pakete"
+// (both for a moment), and each inner mod whole or not there; the next start removes the
+// rest.
+TEST_F(CrashTest, AKilledUnpackLeavesThePackAndEveryInnerModWholeAndTheNextStartNothingBeside) {
+  fs::create_directories(Host("scratch"));
+  const Entries pack = {{"Egge.zip", ModBytes("scratch\\Egge.zip", "Egge")},
+                        {"Pflug.zip", ModBytes("scratch\\Pflug.zip", "Pflug")}};
+  fs::remove_all(Host("scratch"));
+  modNames_ = {"pack.zip", "Egge.zip", "Pflug.zip"};
+  const Figures figures = KillAtSpreadPoints(
+      [this](int) { return std::vector<std::string>{folders_.workingDirectory, "unpack"}; },
+      [this, &pack](int) {
+        for (const char* folder : {"mods", "Backup"}) fs::remove_all(Host(folder));
+        fs::create_directories(Host("mods"));
+        MakeMod("mods\\pack.zip", pack, 1893456000);
+      },
+      [this, &pack](int) {
+        const bool packWhole = Holds("mods\\pack.zip", pack) || Holds("Backup\\Pakete\\pack.zip", pack);
+        bool innerWhole = true;
+        for (const auto& [name, bytes] : pack) innerWhole = innerWhole && (!Exists("mods/" + name) || Read("mods/" + name) == bytes);
+        return packWhole && innerWhole;
+      });
+  Report("unpack", figures);
+  EXPECT_EQ(figures.modsWhole, figures.runs);
+  EXPECT_GT(figures.killedWhileRunning, kKillPoints / 2);
+  EXPECT_EQ(figures.leftoversAfterStart, 0);
+}
+
+// A killed repack of a nested mod leaves it whole: nested in the mods folder or in the
+// backup's "Verschachtelt", or repacked with its description at the top.
+TEST_F(CrashTest, AKilledRepackOfANestedModLeavesItWholeAndTheNextStartNothingBeside) {
+  const Entries nested = {{"Walze/modDesc.xml", "<modDesc><title>Walze</title></modDesc>\n"}, {"Walze/horn.wav", horn_}};
+  const Entries repacked = {{"modDesc.xml", nested.at("Walze/modDesc.xml")}, {"horn.wav", horn_}};
+  modNames_ = {"Walze.zip"};
+  const Figures figures = KillAtSpreadPoints(
+      [this](int) { return std::vector<std::string>{folders_.workingDirectory, "nested"}; },
+      [this, &nested](int) {
+        for (const char* folder : {"mods", "Backup"}) fs::remove_all(Host(folder));
+        fs::create_directories(Host("mods"));
+        MakeMod("mods\\Walze.zip", nested, 1893456000);
+      },
+      [this, &nested, &repacked](int) {
+        return Holds("mods\\Walze.zip", nested) ||
+               (Holds("Backup\\Verschachtelt\\Walze.zip", nested) && Holds("mods\\Walze.zip", repacked));
+      });
+  Report("nested repack", figures);
   EXPECT_EQ(figures.modsWhole, figures.runs);
   EXPECT_GT(figures.killedWhileRunning, kKillPoints / 2);
   EXPECT_EQ(figures.leftoversAfterStart, 0);

@@ -140,6 +140,12 @@ class CrashTest : public FileOpsTest {
     ::testing::ScopedFakeTestPartResultReporter quiet(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &ignored_);
     return ReadMod(relative) == entries;
   }
+  // Each run starts from a mods folder holding this archive alone, and no backup folder.
+  void OnlyInTheModsFolder(const std::string& name, const Entries& entries) const {
+    for (const char* folder : {"mods", "Backup"}) fs::remove_all(Host(folder));
+    fs::create_directories(Host("mods"));
+    MakeMod("mods\\" + name, entries, 1893456000);
+  }
   // A mod of its own whose bytes are those of the archive written there.
   std::string ModBytes(const std::string& relative, const std::string& name) const {
     MakeMod(relative, {{"modDesc.xml", "<modDesc><title>" + name + "</title></modDesc>\n"}, {"horn.wav", horn_}}, 1893456000);
@@ -226,11 +232,7 @@ TEST_F(CrashTest, AKilledUnpackLeavesThePackAndEveryInnerModWholeAndTheNextStart
   modNames_ = {"pack.zip", "Egge.zip", "Pflug.zip"};
   const Figures figures = KillAtSpreadPoints(
       [this](int) { return std::vector<std::string>{folders_.workingDirectory, "unpack"}; },
-      [this, &pack](int) {
-        for (const char* folder : {"mods", "Backup"}) fs::remove_all(Host(folder));
-        fs::create_directories(Host("mods"));
-        MakeMod("mods\\pack.zip", pack, 1893456000);
-      },
+      [this, &pack](int) { OnlyInTheModsFolder("pack.zip", pack); },
       [this, &pack](int) {
         const bool packWhole = Holds("mods\\pack.zip", pack) || Holds("Backup\\Pakete\\pack.zip", pack);
         bool innerWhole = true;
@@ -251,11 +253,7 @@ TEST_F(CrashTest, AKilledRepackOfANestedModLeavesItWholeAndTheNextStartNothingBe
   modNames_ = {"Walze.zip"};
   const Figures figures = KillAtSpreadPoints(
       [this](int) { return std::vector<std::string>{folders_.workingDirectory, "nested"}; },
-      [this, &nested](int) {
-        for (const char* folder : {"mods", "Backup"}) fs::remove_all(Host(folder));
-        fs::create_directories(Host("mods"));
-        MakeMod("mods\\Walze.zip", nested, 1893456000);
-      },
+      [this, &nested](int) { OnlyInTheModsFolder("Walze.zip", nested); },
       [this, &nested, &repacked](int) {
         return Holds("mods\\Walze.zip", nested) ||
                (Holds("Backup\\Verschachtelt\\Walze.zip", nested) && Holds("mods\\Walze.zip", repacked));

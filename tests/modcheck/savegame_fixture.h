@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace strohvik::savegametest {
 // The vehicle file of the count vehicles of one mod, as the savegame names them.
 inline std::vector<std::string> ModVehicles(const std::string& mod, const std::string& file, size_t count) {
   return std::vector<std::string>(count, "$moddir$" + mod + "/" + file);
+}
+
+// The vehicle files of several parts, one after another.
+inline std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
 // UTF-8 as the game writes it: ISO-8859-1, with "&", "<", ">" and '"' as entities.

@@ -24,17 +24,12 @@ namespace strohvik {
 namespace {
 
 namespace fs = std::filesystem;
+using savegametest::Join;
 using savegametest::ModVehicles;
 using savegametest::WriteSavegame;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 modtest::Entries Mod(const std::string& title) {
   return {{"modDesc.xml", "<modDesc descVersion=\"4\"><title><de>" + title + "</de></title></modDesc>"}};

@@ -18,14 +18,9 @@ namespace strohvik {
 namespace {
 
 namespace fs = std::filesystem;
+using savegametest::Join;
 using savegametest::ModVehicles;
 using testing::HasSubstr;
-
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 class InspectSavegames : public InspectTest {
  protected:
